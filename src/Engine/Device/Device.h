@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Device/LogSink.h"
+#include "Engine/Device/PreferencesStore.h"
+#include "Engine/Device/RandomSource.h"
+#include "Engine/Device/WallClock.h"
+
+namespace Engine {
+
+/// Everything outside the engine that a launch can reach. Each of them must outlive the launch.
+struct Device {
+    LogSink& log;
+    PreferencesStore& preferences;
+    WallClock& wallClock;
+    RandomSource& random;
+};
+
+} // namespace Engine

@@ -1,0 +1,147 @@
+#include "Engine/Scene/World.h"
+
+#include "Engine/Content/ContentLibrary.h"
+#include "Engine/Core/Log.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+void Announce(Event<const std::string&>& event, const std::string& sceneName) {
+    try {
+        event.Raise(sceneName);
+    } catch (...) {
+        Log::Unhandled("a listener to scenes", std::current_exception());
+    }
+}
+
+} // namespace
+
+World::World(ContentLibrary& content) : _content(content) {
+    _survivors.Root().SetActive(true);
+    _freeObjects.Root().SetActive(true);
+}
+
+std::shared_ptr<const World::LoadResult> World::BeginLoad(std::string name, LoadMode mode) {
+    if (!_content.HasScene(name)) {
+        throw std::runtime_error(Format("there is no scene named '{}'", name));
+    }
+    _loads.push_back({std::move(name), mode, std::make_shared<LoadResult>(), std::nullopt, nullptr});
+    return _loads.back().result;
+}
+
+bool World::UnloadLater(std::string_view name) {
+    Scene* scene = FindScene(name);
+    if (scene != nullptr) {
+        scene->Root().Destroy();
+    }
+    return scene != nullptr;
+}
+
+Scene* World::FindScene(std::string_view name) const {
+    const auto found = std::ranges::find_if(
+        _scenes, [&](const auto& scene) { return scene->Name() == name && !scene->Root().IsBeingDestroyed(); });
+    return found != _scenes.end() ? found->get() : nullptr;
+}
+
+std::vector<SceneObject*> World::Roots() {
+    std::vector<SceneObject*> roots{&Survivors()};
+    for (const auto& scene : _scenes) {
+        roots.push_back(&scene->Root());
+    }
+    roots.push_back(&FreeObjects());
+    return roots;
+}
+
+void World::EndFrame() {
+    DestroyDoomed();
+    if (!_loads.empty()) {
+        AdvanceFirstLoad();
+    }
+}
+
+void World::ReportPause(bool paused) {
+    for (const Handle<Component>& component : FindComponents<Component>()) {
+        if (component->IsLive()) {
+            component->Call(&Component::OnAppPause, paused);
+        }
+    }
+}
+
+void World::TellAllOfDestruction() {
+    // The survivors last: they hold the services that the others may still want.
+    std::vector<SceneObject*> roots = Roots();
+    std::ranges::reverse(roots);
+    for (SceneObject* root : roots) {
+        root->TellOfDestruction();
+    }
+}
+
+void World::DestroyDoomed() {
+    // Everything is told before anything is freed, and the callbacks may doom more.
+    for (std::size_t objects = 0, components = 0;
+         objects < _doomedObjects.size() || components < _doomedComponents.size();) {
+        if (components < _doomedComponents.size()) {
+            if (Component* component = _doomedComponents[components++].Get()) {
+                component->TellOfDestruction();
+            }
+        } else if (SceneObject* object = _doomedObjects[objects++].Get()) {
+            object->TellOfDestruction();
+        }
+    }
+
+    for (const Handle<Component>& component : std::exchange(_doomedComponents, {})) {
+        if (component) {
+            component->GetObject().Free(*component);
+        }
+    }
+    std::vector<std::string> unloaded;
+    for (const Handle<SceneObject>& object : std::exchange(_doomedObjects, {})) {
+        if (object && object->ParentOrSceneRoot() != nullptr) {
+            object->LeaveParent().reset();
+        } else if (object) {
+            unloaded.push_back(object->Name());
+            std::erase_if(_scenes, [&](const auto& scene) { return &scene->Root() == object.Get(); });
+        }
+    }
+    for (const std::string& name : unloaded) {
+        Announce(sceneUnloaded, name);
+    }
+}
+
+void World::AdvanceFirstLoad() {
+    PendingLoad& load = _loads.front();
+    try {
+        if (!load.document) {
+            load.document = _content.ReadScene(load.name);
+            return;
+        }
+        if (!load.scene) {
+            load.scene = _content.BuildScene(load.name, *load.document);
+            return;
+        }
+        Open(std::move(load.scene), load.mode);
+    } catch (...) {
+        load.result->error = std::current_exception();
+    }
+    load.result->isDone = true;
+    _loads.pop_front();
+}
+
+void World::Open(std::unique_ptr<Scene> scene, LoadMode mode) {
+    if (mode == LoadMode::Single) {
+        for (const auto& loaded : _scenes) {
+            loaded->Root().Destroy();
+        }
+        for (const auto& object : FreeObjects().Children()) {
+            object->Destroy();
+        }
+        DestroyDoomed();
+    }
+    Scene& opened = *_scenes.emplace_back(std::move(scene));
+    opened.Root().SetActive(true);
+    Announce(sceneLoaded, opened.Name());
+}
+
+} // namespace Engine

@@ -1,0 +1,143 @@
+#include "Scripts/GameTypes.h"
+#include "Scripts/Models/BiomesConfigs.h"
+#include "Scripts/Models/ColorPalletUtils.h"
+#include "Scripts/Models/EnemiesConfig.h"
+#include "Scripts/Models/StatsIconsContainer.h"
+#include "Scripts/Models/WeaponsConfigsMaster.h"
+#include "Support/EngineTest.h"
+
+#include <set>
+
+namespace Testing {
+namespace {
+
+using namespace Duskar::Configs;
+using namespace Duskar::Core::Combat;
+using namespace Telvo::Configs;
+using enum DamageType;
+using Project::Base::SceneName;
+
+StatModifierData Flat(StatType stat, float value, DamageType damageType = Undefined) {
+    return {stat, value, StatValueEffectType::Flat, damageType};
+}
+
+class Tables : public EngineTest {
+    Engine::TypeRegistry Types() override { return Duskar::GameTypes(); }
+
+protected:
+    template <class T>
+    T& Table(const std::string& fields, const std::string& name = "Table") {
+        Author(name + ".json", R"({"$type": ")" + std::string(Engine::TypeName<T>()) + "\", " + fields + "}");
+        return LoadContent<T>(name);
+    }
+
+    const EnemiesConfig& Enemies() {
+        return Table<EnemiesConfig>(R"("hpBaseValue": 100, "attackBaseValue": 10, "cooldownBaseValue": 20,
+            "baseHpMultipliersPerEnemyType": [{"type": "Small", "value": 1.5}, {"type": "Small", "value": 9}],
+            "baseAttackMultipliersPerEnemyType": [{"type": "Small", "value": 0.5}],
+            "baseCooldownMultipliersPerEnemyType": [{"type": "Small", "value": 0.25}],
+            "statRewardsBaseValues": [{"stat": "Damage", "value": 4, "hasDamageType": true, "damageType": "Blood"}],
+            "statRewardsMultipliersPerType": [
+                {"stat": "Damage", "value": 77, "enemyTypeMultiplier": [{"type": "Small", "value": 0.5}]}],
+            "biomeMultipliers": {"1": 2}, "rewardsBiomeMultipliers": {"1": 3}, "categoryAddedPercentages": {"5": 1.25})");
+    }
+};
+
+TEST(Stats, MergeByStatAndOnlyForDamageAndArmorByDamageType) {
+    const StatModifierData amplifier{StatType::Damage, 0.2f, StatValueEffectType::Amplifier, Blood};
+    EXPECT_TRUE(StatModifierData::CanAssign(Flat(StatType::Damage, 5, Blood), amplifier));
+    EXPECT_FALSE(StatModifierData::CanAssign(Flat(StatType::Armor, 5, Blood), Flat(StatType::Armor, 5, Wild)));
+    EXPECT_TRUE(StatModifierData::CanAssign(Flat(StatType::Hp, 10), Flat(StatType::Hp, 3, Astral)));
+    EXPECT_FALSE(StatModifierData::CanAssign(Flat(StatType::Hp, 10, Blood), amplifier));
+    EXPECT_EQ(amplifier.GetPrintable(), "StatModifierData: statType = Damage | value = 0.2 | damageType = Blood");
+    EXPECT_THAT(Flat(StatType{4}, 1).GetPrintable(), HasSubstr("statType = 4 |"));
+}
+
+TEST_F(Tables, IconsAndColoursFallBackWithoutAnError) {
+    for (const char* picture : {"a.svg", "b.svg", "c.svg"}) {
+        Author(picture, "");
+    }
+    const auto& icons =
+        Table<StatsIconsContainer>(R"("bloodGeneralIcon": "a.svg", "wildGeneralIcon": "b.svg", "statIcons": [
+        {"statType": "Damage", "damageType": "Blood", "icon": "a.svg"},
+        {"statType": "Damage", "damageType": "Wild", "icon": "b.svg"},
+        {"statType": "Hp", "damageType": "Wild", "icon": "c.svg"}])");
+    EXPECT_EQ(icons.GetIcon(Flat(StatType::Damage, 1, Wild))->Path(), "b.svg");
+    EXPECT_FALSE(icons.GetIcon(Flat(StatType::Damage, 1, Astral)));
+    EXPECT_EQ(icons.GetIcon(Flat(StatType::Hp, 1))->Path(), "c.svg");
+    EXPECT_EQ(icons.GetIcon(StatType::Damage)->Path(), "a.svg");
+    EXPECT_EQ(icons.GetDamageTypeIcon(Undefined)->Path(), "a.svg");
+
+    EXPECT_EQ(ColorPalletUtils::GetColor(Wild), (Engine::Color{69 / 255.0f, 1, 0, 1}));
+    EXPECT_EQ(ColorPalletUtils::GetColor(Undefined), Engine::Colors::Magenta);
+    EXPECT_EQ(ColorPalletUtils::GetColor(ItemRarity{9}), Engine::Colors::Magenta);
+}
+
+TEST_F(Tables, WeaponDamageGrowsWithTheLevelAndTheCooldownFollowsCategoryAndType) {
+    const auto& claw = Table<WeaponConfig>(R"("id": 1, "damageType": "Blood")", "Claw");
+    const auto& stone = Table<WeaponConfig>(
+        R"("id": 2, "damageType": "Astral", "category": "FloatingStone", "rarity": "Epic")", "Stone");
+    const auto& untyped = Table<WeaponConfig>(R"("id": 2)", "Untyped");
+    const auto& weapons =
+        Table<WeaponsConfigsMaster>(R"("weaponConfigs": ["Claw", "Stone", "Untyped"], "baseDamage": 10,
+        "bloodDmgMultiplier": 1.2, "astralDmgMultiplier": 2, "commonMult": 1, "epicMult": 3,
+        "clawCooldownData": {"baseValue": 2, "bloodMult": 0.75}, "floatingsCooldownData": {"baseValue": 4, "astralMult": 1.5})");
+
+    EXPECT_FLOAT_EQ(weapons.GetStatForLevel(claw, 3).damage, 17.28f);
+    EXPECT_EQ(weapons.GetStatForLevel(claw, 3).cooldown, 1.5f);
+    EXPECT_EQ(weapons.GetStatForLevel(stone, 2).damage, 120);
+    EXPECT_EQ(weapons.GetStatForLevel(stone, 2).cooldown, 6);
+    EXPECT_EQ(weapons.GetStatForLevel(untyped, 1).damage, 0);
+
+    EXPECT_EQ(weapons.TryGetConfig(2).Get(), &stone);
+    EXPECT_FALSE(weapons.TryGetConfig(9));
+    EXPECT_THAT(Log().TakeErrors(), ElementsAre("No weapon found with id 9 | weapon ids are: 1,2,2"));
+}
+
+TEST_F(Tables, EnemyStatsRewardsAndWaitsFollowTypeBiomeAndCategory) {
+    const EnemiesConfig& enemies = Enemies();
+    EXPECT_THAT(
+        enemies.GetEnemyStats(EnemyType::Small, Wild, 1, 5),
+        ElementsAre(Flat(StatType::Hp, 375), Flat(StatType::Damage, 12.5f, Wild), Flat(StatType::HpRegen, 37.5f)));
+    EXPECT_EQ(enemies.GetEnemyStats(EnemyType::Small, Wild, 1, 0)[0].value, 300);
+    EXPECT_EQ(enemies.GetEnemyReward(StatType::Damage, EnemyType::Small, Astral, 1, 5),
+              Flat(StatType::Damage, 7.5f, Astral));
+    EXPECT_EQ(enemies.GetEnemyReward(StatType::Undefined, EnemyType::Boss, Astral, 9, 9), StatModifierData::Null);
+
+    std::set<float> waits;
+    for (int i = 0; i < 200; ++i) {
+        waits.insert(enemies.GetRespawnCooldown(EnemyType::Small, 1));
+    }
+    EXPECT_THAT(waits, ElementsAre(10, 11, 12, 13, 14, 15, 16));
+}
+
+TEST_F(Tables, WhatTheEnemyTableLacksIsLoggedAndCountsAsNeutral) {
+    const EnemiesConfig& enemies = Enemies();
+    EXPECT_EQ(enemies.GetEnemyStats(EnemyType::Boss, Wild, 4, 0)[0].value, 100);
+    EXPECT_EQ(enemies.GetEnemyReward(StatType::Hp, EnemyType::Small, Undefined, 1, 0), Flat(StatType::Hp, 0));
+    EXPECT_THAT(Log().TakeErrors(),
+                ElementsAre(HasSubstr("baseHpMultipliersPerEnemyType has no row for Boss"), HasSubstr("baseAttack"),
+                            HasSubstr("biomeMultipliers has no entry for biome 4"),
+                            HasSubstr("statRewardsBaseValues has no row for Hp"), HasSubstr("statRewardsMultipliers")));
+}
+
+TEST_F(Tables, EveryBiomeFactorAppliesButOnlyThoseTrueToTheirLabelAreListed) {
+    const auto& biomes = Table<BiomesConfigs>(R"("biomesData": [{"sceneName": "Scene_1", "damageFactors": [
+            {"factorType": "Weakness", "damageType": "Blood", "multiplier": 0.5},
+            {"factorType": "Weakness", "damageType": "Blood", "multiplier": 2},
+            {"factorType": "Weakness", "damageType": "Astral"},
+            {"factorType": "Armor", "damageType": "Wild", "multiplier": 0},
+            {"factorType": "Armor", "damageType": "Astral"}]},
+        {"sceneName": "Scene_1", "damageFactors": [{"damageType": "Wild", "multiplier": 9}]}])");
+
+    EXPECT_EQ(biomes.GetDamageMultiplier(SceneName::Scene_1, Blood), 0.5f);
+    EXPECT_EQ(biomes.GetDamageMultiplier(SceneName::Scene_1, Wild), 0);
+    EXPECT_EQ(biomes.GetDamageMultiplier(SceneName::Scene_1, Undefined), 1);
+    EXPECT_EQ(biomes.GetDamageMultiplier(SceneName::Scene_2, Blood), 1);
+    EXPECT_THAT(biomes.GetEnemiesWeaknesses(SceneName::Scene_1), ElementsAre(Blood));
+    EXPECT_THAT(biomes.GetEnemiesArmors(SceneName::Scene_1), ElementsAre(Astral));
+    EXPECT_THAT(biomes.GetEnemiesArmors(SceneName::Scene_2), IsEmpty());
+}
+
+} // namespace
+} // namespace Testing
