@@ -1,18 +1,12 @@
-#include "Desktop/Storage/FileLog.h"
-#include "Desktop/Storage/PlayerFolder.h"
-#include "Desktop/Storage/SqlitePreferencesStore.h"
-
-#include <iostream>
+#include "Desktop/DesktopApp.h"
+#include "Scripts/GameTypes.h"
 
 int main() {
-    try {
-        const Desktop::PlayerFolder folder(Desktop::PlayerFolder::DefaultPath("duskar"));
-        Desktop::FileLog log(folder.Path() / "duskar.log");
-        const Desktop::SqlitePreferencesStore preferences(folder.Path() / "preferences.db", log);
-        log.Write(Engine::LogLevel::Info, "the save is open; there is no window yet");
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << "duskar: " << error.what() << '\n';
-        return 1;
-    }
+    return Desktop::RunApp({
+        .title = "Duskar",
+        .name = "duskar",
+        .version = DUSKAR_VERSION,
+        .types = Duskar::GameTypes(),
+        .firstScene = "Initializer",
+    });
 }

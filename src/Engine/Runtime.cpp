@@ -1,11 +1,14 @@
 #include "Engine/Runtime.h"
 
+#include "Engine/CameraRig/CameraDirector.h"
 #include "Engine/Content/ContentLibrary.h"
 #include "Engine/Core/LaunchStatic.h"
+#include "Engine/Input/InputSystem.h"
 #include "Engine/Routines/RoutineScheduler.h"
 #include "Engine/Scene/ComponentScheduler.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Tweening/TweenPlayer.h"
+#include "Engine/UI/Canvas.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -15,7 +18,8 @@ namespace Engine {
 Runtime::Runtime(const Device& device, ContentSource content)
     : _device(device), _routines(std::make_unique<RoutineScheduler>(_clock)),
       _tweens(std::make_unique<TweenPlayer>(_clock)), _components(std::make_unique<ComponentScheduler>()),
-      _content(std::make_unique<ContentLibrary>(std::move(content))), _world(std::make_unique<World>(*_content)) {
+      _input(std::make_unique<InputSystem>()), _content(std::make_unique<ContentLibrary>(std::move(content))),
+      _world(std::make_unique<World>(*_content)) {
     if (_current != nullptr) {
         throw std::logic_error("an app is already launched in this process");
     }
@@ -48,6 +52,7 @@ void Runtime::Step(Duration elapsed) {
     _clock.unscaledNow += elapsed;
     ++_clock.frame;
 
+    _input->Dispatch();
     _components->RunPendingStarts();
     for (_physicsBacklog += _clock.delta; _physicsBacklog >= Time::PhysicsStepDuration;
          _physicsBacklog -= Time::PhysicsStepDuration) {
@@ -57,12 +62,18 @@ void Runtime::Step(Duration elapsed) {
     _routines->ResumeDueRoutines();
     _tweens->Advance();
     _components->RunLateUpdates();
-    _world->EndFrame();
+    CameraDirector::UpdateRigs();
+    Canvas::LayOutAll();
+    if (_world->EndFrame()) {
+        // The new scene is drawn in this frame too.
+        Canvas::LayOutAll();
+    }
 }
 
 void Runtime::SetPaused(bool paused) {
     if (paused != _isPaused) {
         _isPaused = paused;
+        _input->ReleaseAll();
         _world->ReportPause(paused);
     }
 }
@@ -73,10 +84,6 @@ void Runtime::ThrowNotLaunched() {
 
 void Detail::AtEndOfLaunch(std::function<void()> action) {
     Runtime::Current().AtEnd(std::move(action));
-}
-
-PreferencesStore& Preferences() {
-    return Runtime::Current().GetDevice().preferences;
 }
 
 } // namespace Engine

@@ -11,6 +11,7 @@ namespace Engine {
 
 class ComponentScheduler;
 class ContentLibrary;
+class InputSystem;
 class RoutineScheduler;
 class TweenPlayer;
 class World;
@@ -47,6 +48,7 @@ public:
     RoutineScheduler& Routines() { return *_routines; }
     TweenPlayer& Tweens() { return *_tweens; }
     ComponentScheduler& Components() { return *_components; }
+    InputSystem& Input() { return *_input; }
     ContentLibrary& Content() { return *_content; }
     World& GetWorld() { return *_world; }
 
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<TweenPlayer> _tweens;
     std::unique_ptr<ComponentScheduler> _components;
+    std::unique_ptr<InputSystem> _input;
     std::unique_ptr<ContentLibrary> _content;
     std::unique_ptr<World> _world;
 };

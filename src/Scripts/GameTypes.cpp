@@ -3,7 +3,17 @@
 #include "Foundation/AssetProviding/Data/BasicAssetProviderServiceConfig.h"
 #include "Foundation/AssetProviding/Data/ResourcesAssetProviderConfig.h"
 #include "Foundation/AssetProviding/Data/TableBasedAssetProviderConfig.h"
+#include "Foundation/UIManagement/MainWindow.h"
+#include "Foundation/UIManagement/Panel.h"
+#include "Foundation/UIManagement/PopupWindow.h"
+#include "Scripts/Base/GameInitializationManager.h"
+#include "Scripts/Base/SceneManagement/SceneContextBase.h"
+#include "Scripts/Base/Services/CameraShakeService.h"
+#include "Scripts/Base/Services/PopupManager.h"
 #include "Scripts/Base/Services/TaskExecutorService.h"
+#include "Scripts/Base/Services/UiResourceFlyAnimatorService.h"
+#include "Scripts/Core/LightManagement/GraphicsService.h"
+#include "Scripts/Core/LightManagement/ShaderFlash.h"
 #include "Scripts/Models/BiomesConfigs.h"
 #include "Scripts/Models/CharacterStatsModel.h"
 #include "Scripts/Models/ConfigurationsMaster.h"
@@ -12,6 +22,9 @@
 #include "Scripts/Models/GeneralSettings.h"
 #include "Scripts/Models/StatsIconsContainer.h"
 #include "Scripts/Models/WeaponsConfigsMaster.h"
+#include "Scripts/UI/BloodOverlayPresenter.h"
+#include "Scripts/UI/SplashCanvasPresenter.h"
+#include "Scripts/Utils/UiButtonImproved.h"
 
 namespace Duskar {
 
@@ -22,8 +35,18 @@ Engine::TypeRegistry GameTypes() {
     types.Add<Orvane::AssetProviding::Data::BasicAssetProviderServiceConfig>();
     types.Add<Orvane::AssetProviding::Data::ResourcesAssetProviderConfig>();
     types.Add<Orvane::AssetProviding::Data::TableBasedAssetProviderConfig>();
+    types.Add<Orvane::UIManagement::MainWindow>();
+    types.Add<Orvane::UIManagement::Panel>();
+    types.Add<Orvane::UIManagement::PopupWindow>();
 
     // Framework
+    types.Add<Telvo::Project::Base::GameInitializationManager>();
+    types.Add<Base::SceneManagement::SceneContextBase>();
+    types.Add<CoreGame::Utils::CameraShakeService>();
+    types.Add<Project::Base::Graphics::ShaderFlash>();
+    types.Add<Telvo::Base::PopupManager>();
+    types.Add<Telvo::Ui::Utils::UiButtonImproved>();
+    types.Add<Telvo::Ui::Utils::UiResourceFlyAnimatorService>();
     types.Add<Telvo::Meta::TaskExecutorService>();
 
     // Tables
@@ -36,6 +59,14 @@ Engine::TypeRegistry GameTypes() {
     types.Add<Configs::StatsIconsContainer>();
     types.Add<Configs::WeaponConfig>();
     types.Add<Configs::WeaponsConfigsMaster>();
+
+    // Day and night
+    types.Add<Core::Graphics::GraphicsService>();
+    types.Add<Core::Graphics::LightingPreset>();
+
+    // Interface
+    types.Add<UI::BloodOverlayPresenter>();
+    types.Add<UI::SplashCanvasPresenter>();
 
     return types;
 }

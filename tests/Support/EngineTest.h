@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Desktop/DesktopApp.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Support/Harness.h"
 
@@ -24,7 +25,11 @@ protected:
 /// A launched engine with nothing in it, and a content folder that the test writes itself.
 class EngineTest : public HarnessTest {
 protected:
-    void SetUp() override { Launch({_content.Path(), Types()}); }
+    void SetUp() override {
+        Engine::ContentSource content = Desktop::InstalledContent(Types());
+        content.folder = _content.Path();
+        Launch(std::move(content));
+    }
     virtual Engine::TypeRegistry Types() { return {}; }
 
     void Author(const std::string& file, std::string_view text) { _content.WriteFile(file, text); }

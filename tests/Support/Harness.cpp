@@ -1,7 +1,11 @@
 #include "Support/Harness.h"
 
+#include "Desktop/DesktopApp.h"
+#include "Engine/Input/InputSystem.h"
 #include "Engine/Math/Numbers.h"
 #include "Engine/Scene/Scenes.h"
+#include "Scripts/GameTypes.h"
+#include "Scripts/UI/SplashCanvasPresenter.h"
 
 namespace Testing {
 namespace {
@@ -14,7 +18,23 @@ int FramesIn(float seconds) {
 
 void Harness::Launch(Engine::ContentSource content) {
     _content = std::move(content);
-    _runtime.emplace(Engine::Device{_log, Save(), _wallClock, _random}, _content);
+    _runtime.emplace(Devices(), _content);
+}
+
+void Harness::LaunchGame() {
+    Quit();
+    Launch(Desktop::InstalledContent(Duskar::GameTypes()));
+    const Engine::Task<> load = Engine::Scenes::Load("Initializer", Engine::LoadMode::Single);
+    while (!load.IsDone()) {
+        Step(1, {});
+    }
+    load.Result();
+}
+
+void Harness::StartGame() {
+    LaunchGame();
+    const auto splash = Engine::FindComponent<Duskar::UI::SplashCanvasPresenter>();
+    StepUntil([&] { return !splash->IsLive(); });
 }
 
 void Harness::Quit() {
@@ -54,6 +74,24 @@ void Harness::LoadScene(const std::string& name, bool additive) {
         Engine::Scenes::Load(name, additive ? Engine::LoadMode::Additive : Engine::LoadMode::Single);
     StepUntil([&] { return load.IsDone(); });
     load.Result();
+}
+
+void Harness::Post(const Engine::InputEvent& event) {
+    App().Input().Post(event);
+}
+
+void Harness::Tap(Engine::InputControl key) {
+    Post(Engine::ControlChanged{key, true});
+    Post(Engine::ControlChanged{key, false});
+}
+
+void Harness::Tap(const Engine::Vec2& point) {
+    Post(Engine::PointerMoved{point});
+    Tap(Engine::InputControl::Press);
+}
+
+Engine::Device Harness::Devices() {
+    return {_log, Save(), _wallClock, _random, *_shellInUse, _audio, _haptics, _telemetry, _telemetry};
 }
 
 Engine::PreferencesStore& Harness::Save() {

@@ -2,7 +2,9 @@
 
 #include "Desktop/Storage/SqlitePreferencesStore.h"
 #include "Engine/Content/ContentLibrary.h"
+#include "Engine/Input/InputEvent.h"
 #include "Engine/Runtime.h"
+#include "Support/FakeDevices.h"
 #include "Support/RecordingLog.h"
 #include "Support/TempFolder.h"
 
@@ -17,15 +19,15 @@ public:
     /// A sixtieth of a second, rounded up.
     static constexpr Engine::Duration FrameTime{16'666'667};
 
-    class SteppedWallClock final : public Engine::WallClock {
-    public:
-        std::chrono::system_clock::time_point Now() override { return now; }
-        std::chrono::system_clock::time_point now{std::chrono::seconds(1'800'000'000)};
-    };
-
     explicit Harness(std::uint64_t seed = 1) : _random(seed) {}
 
     void Launch(Engine::ContentSource content = {});
+    /// Quits, and launches the real game on the real content. Its start-up has run, and no game time has passed.
+    void LaunchGame();
+    /// The same, and on until the splash screen has gone.
+    void StartGame();
+    /// For the launches from now on; it must outlive them.
+    void UseShell(Engine::AppShell& shell) { _shellInUse = &shell; }
     void Quit();
     /// Quits, and launches with the same content. The random numbers and the wall clock go on.
     void Relaunch();
@@ -38,9 +40,19 @@ public:
     /// Steps until the scene has loaded; throws the load's error.
     void LoadScene(const std::string& name, bool additive = false);
 
+    /// Each takes effect in the next frame. Points are in pixels from the bottom left.
+    void Post(const Engine::InputEvent& event);
+    void Tap(Engine::InputControl key);
+    void Tap(const Engine::Vec2& point);
+
+    Engine::Device Devices();
     Engine::Runtime& App() { return _runtime.value(); }
     RecordingLog& Log() { return _log; }
     SteppedWallClock& WallClock() { return _wallClock; }
+    FakeShell& Shell() { return _shell; }
+    RecordingAudio& Audio() { return _audio; }
+    RecordingHaptics& Haptics() { return _haptics; }
+    RecordingTelemetry& Telemetry() { return _telemetry; }
     /// Also between launches.
     Engine::PreferencesStore& Save();
 
@@ -49,6 +61,11 @@ private:
     RecordingLog _log;
     SteppedWallClock _wallClock;
     Engine::SeededRandom _random;
+    FakeShell _shell;
+    Engine::AppShell* _shellInUse = &_shell;
+    RecordingAudio _audio;
+    RecordingHaptics _haptics;
+    RecordingTelemetry _telemetry;
     Engine::ContentSource _content;
     std::optional<Desktop::SqlitePreferencesStore> _save;
     std::optional<Engine::Runtime> _runtime;

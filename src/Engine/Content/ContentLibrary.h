@@ -12,6 +12,8 @@ class SceneObject;
 /// Where an app's content lies, and which classes it may name.
 struct ContentSource {
     std::filesystem::path folder;
+    /// What the build has made of it: pictures, sounds and fonts.
+    std::filesystem::path generatedFolder;
     TypeRegistry types;
 };
 
@@ -44,6 +46,7 @@ public:
     /// The text of a file that would load as this asset.
     std::string ToText(const Asset& asset) const;
 
+    std::filesystem::path GeneratedFile(const std::string& name) const { return _source.generatedFolder / name; }
     const TypeRegistry& Types() const { return _source.types; }
 
 private:

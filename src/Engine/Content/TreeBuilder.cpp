@@ -30,7 +30,10 @@ SceneObject& TreeBuilder::Add(const JsonReader& description, SceneObject& parent
 void TreeBuilder::Finish() {
     for (const auto& [component, fields] : std::exchange(_unreadFields, {})) {
         const ContentReferences references(_library, &component->GetObject());
-        component->Type().Read(fields.With(references), *component);
+        component->Type().Read(fields.With(references), *component, "enabled");
+        if (const auto enabled = fields.FindMember("enabled")) {
+            component->SetEnabled(enabled->Bool());
+        }
     }
 }
 

@@ -1,15 +1,8 @@
 #include "Engine/Content/TypeRegistry.h"
 
-#include "Engine/Content/AudioClip.h"
-#include "Engine/Content/Sprite.h"
 #include "Engine/Core/Format.h"
 
 namespace Engine {
-
-TypeRegistry::TypeRegistry()
-    : _fileAssets{{".svg", &AuthoredType::Of<Sprite>()},
-                  {".abc", &AuthoredType::Of<AudioClip>()},
-                  {".sound", &AuthoredType::Of<AudioClip>()}} {}
 
 void TypeRegistry::Insert(Table& table, const AuthoredType& type) {
     if (table.try_emplace(type.name, &type).first->second != &type) {

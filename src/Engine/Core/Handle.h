@@ -21,12 +21,12 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
 
-    template <std::derived_from<T> U>
-        requires std::derived_from<U, Object>
+    template <std::derived_from<Object> U>
+        requires std::convertible_to<U*, T*>
     Handle(U& object) : _id(object.Id()), _object(&object) {}
 
-    template <std::derived_from<T> U>
-        requires std::derived_from<U, Object>
+    template <std::derived_from<Object> U>
+        requires std::convertible_to<U*, T*>
     Handle(U* object) : _id(object != nullptr ? object->Id() : ObjectId()), _object(object) {}
 
     template <class U>

@@ -28,4 +28,14 @@ void Error(FormatText<Args...> text, Args&&... args) {
 /// Logs an error that nobody handled; `source` says what it escaped from.
 void Unhandled(std::string_view source, const std::exception_ptr& error);
 
+/// Runs `action`, and logs an error that escapes it.
+template <class Action>
+void Guarded(std::string_view source, Action action) {
+    try {
+        action();
+    } catch (...) {
+        Unhandled(source, std::current_exception());
+    }
+}
+
 } // namespace Engine::Log

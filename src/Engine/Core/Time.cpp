@@ -23,6 +23,10 @@ double Time::Now() {
     return std::chrono::duration<double>(Runtime::Current().Clock().now).count();
 }
 
+std::uint64_t Time::Frame() {
+    return Runtime::Current().Clock().frame;
+}
+
 std::chrono::system_clock::time_point Time::WallNow() {
     return Runtime::Current().GetDevice().wallClock.Now();
 }

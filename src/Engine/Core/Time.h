@@ -37,6 +37,8 @@ inline constexpr float PhysicsStep = std::chrono::duration<float>(PhysicsStepDur
 float Delta();
 /// The seconds of game time since the launch.
 double Now();
+/// The number of this frame, counted from 1.
+std::uint64_t Frame();
 /// The device's calendar time. It goes on while the app is paused or closed, and the player can set it.
 std::chrono::system_clock::time_point WallNow();
 

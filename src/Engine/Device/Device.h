@@ -1,8 +1,12 @@
 #pragma once
 
+#include "Engine/Device/AppShell.h"
+#include "Engine/Device/AudioOutput.h"
+#include "Engine/Device/Haptics.h"
 #include "Engine/Device/LogSink.h"
 #include "Engine/Device/PreferencesStore.h"
 #include "Engine/Device/RandomSource.h"
+#include "Engine/Device/Telemetry.h"
 #include "Engine/Device/WallClock.h"
 
 namespace Engine {
@@ -13,6 +17,11 @@ struct Device {
     PreferencesStore& preferences;
     WallClock& wallClock;
     RandomSource& random;
+    AppShell& shell;
+    AudioOutput& audio;
+    Haptics& haptics;
+    AnalyticsService& analytics;
+    AttributionService& attribution;
 };
 
 } // namespace Engine

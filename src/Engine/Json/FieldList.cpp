@@ -25,7 +25,7 @@ void FieldList::Read(const JsonReader& reader, void* object, std::string_view re
     for (const auto& [name, member] : reader.Members()) {
         const auto field = std::ranges::find(fields, name, &Field::name);
         if (field != fields.end()) {
-            field->operations->read(member, field->locate(object));
+            field->codec->read(member, field->locate(object));
         } else if (reader.Settings().rejectsUnknownMembers && (name.empty() || name != reservedMember)) {
             member.Fail(Format("{} has no such field (it has: {})", typeName, ListNames(fields)));
         }
@@ -46,7 +46,7 @@ void FieldList::Write(const JsonWriter& writer, const void* object) const {
     }
     writer.BeginObject();
     for (const Field& field : fields) {
-        field.operations->write(writer.AddMember(field.name), Locate(field, object));
+        field.codec->write(writer.AddMember(field.name), Locate(field, object));
     }
 }
 
@@ -55,7 +55,7 @@ void FieldList::Copy(const void* from, void* to, const Counterparts& counterpart
         beforeSave(from);
     }
     for (const Field& field : fields) {
-        field.operations->copy(Locate(field, from), field.locate(to), counterparts);
+        field.codec->copy(Locate(field, from), field.locate(to), counterparts);
     }
     if (afterLoad != nullptr) {
         afterLoad(to);
@@ -65,7 +65,12 @@ void FieldList::Copy(const void* from, void* to, const Counterparts& counterpart
 void FieldList::Inherit(const FieldList& base, void* (*toBase)(void*)) {
     for (const Field& field : base.fields) {
         fields.push_back(
-            {field.name, [&field, toBase](void* object) { return field.locate(toBase(object)); }, field.operations});
+            {field.name, [&field, toBase](void* object) { return field.locate(toBase(object)); }, field.codec});
+    }
+    for (const Operation& operation : base.operations) {
+        operations.push_back(
+            {operation.name, operation.takesArgument,
+             [&operation, toBase](void* object, int argument) { operation.invoke(toBase(object), argument); }});
     }
 }
 

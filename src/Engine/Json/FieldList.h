@@ -12,7 +12,7 @@ struct FieldList {
     /// Finds a member, or a base, in an object.
     using Locator = std::function<void*(void*)>;
 
-    struct ValueOperations {
+    struct ValueCodec {
         void (*read)(const JsonReader&, void* value);
         void (*write)(const JsonWriter&, const void* value);
         void (*copy)(const void* from, void* to, const Counterparts&);
@@ -21,7 +21,14 @@ struct FieldList {
     struct Field {
         std::string_view name;
         Locator locate;
-        const ValueOperations* operations;
+        const ValueCodec* codec;
+    };
+
+    /// A member function that content can bind to a button.
+    struct Operation {
+        std::string_view name;
+        bool takesArgument;
+        std::function<void(void* object, int argument)> invoke;
     };
 
     /// `reservedMember` is one that the caller has dealt with.
@@ -32,6 +39,7 @@ struct FieldList {
 
     std::string_view typeName;
     std::vector<Field> fields;
+    std::vector<Operation> operations;
     void (*beforeSave)(const void*) = nullptr;
     void (*afterLoad)(void*) = nullptr;
 };

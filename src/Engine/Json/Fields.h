@@ -22,8 +22,19 @@ public:
     /// `name` must be a literal.
     template <class Value, class Owner>
     Fields& Add(std::string_view name, Value Owner::* member) {
-        _list.fields.push_back({name, [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); },
-                                &Operations<Value>});
+        _list.fields.push_back(
+            {name, [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); }, &CodecOf<Value>});
+        return *this;
+    }
+
+    /// Lets content call a member function, which may take one whole number (see `AuthoredCall`).
+    template <class Owner, std::same_as<int>... Argument>
+    Fields& Operation(std::string_view name, void (Owner::*function)(Argument...)) {
+        static_assert(sizeof...(Argument) <= 1);
+        _list.operations.push_back(
+            {name, sizeof...(Argument) == 1, [function](void* object, [[maybe_unused]] int argument) {
+                 (static_cast<T*>(object)->*function)(Argument{argument}...);
+             }});
         return *this;
     }
 
@@ -36,7 +47,7 @@ public:
 
 private:
     template <class Value>
-    static constexpr FieldList::ValueOperations Operations{
+    static constexpr FieldList::ValueCodec CodecOf{
         [](const JsonReader& reader, void* value) { reader.Read(*static_cast<Value*>(value)); },
         [](const JsonWriter& writer, const void* value) { writer.Write(*static_cast<const Value*>(value)); },
         [](const void* from, void* to, const Counterparts& counterparts) {

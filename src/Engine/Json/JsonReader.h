@@ -30,11 +30,13 @@ public:
     /// Members that the text lacks keep what `value` holds; lists and maps are replaced.
     template <class T>
     void Read(T& value) const {
-        if (const JsonConverter<T>* converter = _settings->FindConverter<T>()) {
-            value = converter->ReadJson(*this);
-        } else {
-            Codec<T>::Read(*this, value);
+        if constexpr (std::is_move_assignable_v<T>) {
+            if (const JsonConverter<T>* converter = _settings->FindConverter<T>()) {
+                value = converter->ReadJson(*this);
+                return;
+            }
         }
+        Codec<T>::Read(*this, value);
     }
 
     template <class T>

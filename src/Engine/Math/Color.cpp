@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Format.h"
 #include "Engine/Math/Numbers.h"
+#include "Engine/Math/Vectors.h"
 
 #include <charconv>
 #include <cstdint>
@@ -27,6 +28,15 @@ std::optional<Color> Color::Parse(std::string_view hex) {
 std::string Color::ToHex() const {
     const auto digits = [](float channel) { return Format("{:02X}", RoundToInt(Clamp01(channel) * 255)); };
     return "#" + digits(r) + digits(g) + digits(b) + (a < 1 ? digits(a) : "");
+}
+
+Color Sample(std::span<const Color> colors, float t) {
+    if (colors.size() < 2) {
+        return colors.empty() ? Colors::White : colors.front();
+    }
+    const float place = Clamp01(t) * static_cast<float>(colors.size() - 1);
+    const std::size_t before = std::min(static_cast<std::size_t>(place), colors.size() - 2);
+    return Lerp(colors[before], colors[before + 1], place - static_cast<float>(before));
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ struct Color {
     Color operator*(float factor) const { return {r * factor, g * factor, b * factor, a * factor}; }
     bool operator==(const Color&) const = default;
 };
+
+/// The blend at `t`, from 0 to 1, of colours that are spread evenly; white when there are none.
+Color Sample(std::span<const Color> colors, float t);
 
 namespace Colors {
 inline constexpr Color White{1, 1, 1, 1};

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <limits>
 
 namespace Engine {
@@ -23,6 +25,12 @@ Int TruncateToInt(float value) {
 template <std::signed_integral Int = int>
 Int RoundToInt(float value) {
     return TruncateToInt<Int>(std::nearbyint(value));
+}
+
+/// The nearest number that fits.
+inline int SaturateToInt(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 /// Not-a-number gives 0.

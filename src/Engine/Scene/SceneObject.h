@@ -73,7 +73,23 @@ public:
     /// The first component that is a `T`, or null.
     template <class T>
     T* GetComponent() const {
-        return dynamic_cast<T*>(GetComponent(ObjectType::Of<T>()));
+        if constexpr (std::is_final_v<T>) {
+            // Cheap enough for every frame: nothing derives from it, so no cast has to be tried.
+            for (const auto& component : _components) {
+                if (&component->Type() == &AuthoredType::Of<T>()) {
+                    return static_cast<T*>(component.get());
+                }
+            }
+            return nullptr;
+        } else {
+            return dynamic_cast<T*>(GetComponent(ObjectType::Of<T>()));
+        }
+    }
+    /// Null too when that one is not live.
+    template <class T>
+    T* GetLiveComponent() const {
+        T* component = GetComponent<T>();
+        return component != nullptr && component->IsLive() ? component : nullptr;
     }
     Component* GetComponent(const ObjectType& type) const;
     /// Throws when it has none.

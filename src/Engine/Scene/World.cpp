@@ -1,5 +1,6 @@
 #include "Engine/Scene/World.h"
 
+#include "Engine/Audio/SoundManager.h"
 #include "Engine/Content/ContentLibrary.h"
 #include "Engine/Core/Log.h"
 
@@ -9,11 +10,7 @@ namespace Engine {
 namespace {
 
 void Announce(Event<const std::string&>& event, const std::string& sceneName) {
-    try {
-        event.Raise(sceneName);
-    } catch (...) {
-        Log::Unhandled("a listener to scenes", std::current_exception());
-    }
+    Log::Guarded("a listener to scenes", [&] { event.Raise(sceneName); });
 }
 
 } // namespace
@@ -54,11 +51,9 @@ std::vector<SceneObject*> World::Roots() {
     return roots;
 }
 
-void World::EndFrame() {
+bool World::EndFrame() {
     DestroyDoomed();
-    if (!_loads.empty()) {
-        AdvanceFirstLoad();
-    }
+    return !_loads.empty() && AdvanceFirstLoad();
 }
 
 void World::ReportPause(bool paused) {
@@ -110,16 +105,16 @@ void World::DestroyDoomed() {
     }
 }
 
-void World::AdvanceFirstLoad() {
+bool World::AdvanceFirstLoad() {
     PendingLoad& load = _loads.front();
     try {
         if (!load.document) {
             load.document = _content.ReadScene(load.name);
-            return;
+            return false;
         }
         if (!load.scene) {
             load.scene = _content.BuildScene(load.name, *load.document);
-            return;
+            return false;
         }
         Open(std::move(load.scene), load.mode);
     } catch (...) {
@@ -127,6 +122,7 @@ void World::AdvanceFirstLoad() {
     }
     load.result->isDone = true;
     _loads.pop_front();
+    return true;
 }
 
 void World::Open(std::unique_ptr<Scene> scene, LoadMode mode) {
@@ -138,6 +134,7 @@ void World::Open(std::unique_ptr<Scene> scene, LoadMode mode) {
             object->Destroy();
         }
         DestroyDoomed();
+        Sounds().StopAllButPersistent();
     }
     Scene& opened = *_scenes.emplace_back(std::move(scene));
     opened.Root().SetActive(true);

@@ -32,7 +32,8 @@ public:
     void DestroyLater(SceneObject& object) { _doomedObjects.emplace_back(object); }
     void DestroyLater(Component& component) { _doomedComponents.emplace_back(component); }
 
-    void EndFrame();
+    /// True when a load has ended.
+    bool EndFrame();
     void ReportPause(bool paused);
     /// For quitting: runs every component's last callbacks, and frees nothing.
     void TellAllOfDestruction();
@@ -51,7 +52,7 @@ private:
     };
 
     void DestroyDoomed();
-    void AdvanceFirstLoad();
+    bool AdvanceFirstLoad();
     void Open(std::unique_ptr<Scene> scene, LoadMode mode);
 
     ContentLibrary& _content;

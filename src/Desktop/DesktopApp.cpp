@@ -1,0 +1,94 @@
+#include "Desktop/DesktopApp.h"
+
+#include "Desktop/FramePacer.h"
+#include "Desktop/OpenAlOutput.h"
+#include "Desktop/Rendering/GlRenderer.h"
+#include "Desktop/SdlHaptics.h"
+#include "Desktop/Storage/FileLog.h"
+#include "Desktop/Storage/PlayerFolder.h"
+#include "Desktop/Storage/SqlitePreferencesStore.h"
+#include "Desktop/Storage/TelemetryFile.h"
+#include "Desktop/SystemWallClock.h"
+#include "Desktop/Window.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Runtime.h"
+#include "Engine/Scene/Scenes.h"
+
+#include <random>
+
+namespace Desktop {
+namespace {
+
+std::uint64_t FreshSeed() {
+    std::random_device entropy;
+    return std::uint64_t{entropy()} << 32 | entropy();
+}
+
+/// Takes no game time, and throws when the scene is faulty: without it there is no app.
+void LoadFirstScene(Engine::Runtime& runtime, const std::string& name) {
+    const Engine::Task<> load = Engine::Scenes::Load(name, Engine::LoadMode::Single);
+    while (!load.IsDone()) {
+        runtime.Step({});
+    }
+    load.Result();
+}
+
+void RunFrames(Engine::Runtime& runtime, Window& window, GlRenderer& renderer, OpenAlOutput& audio) {
+    FramePacer pacer;
+    while (!window.IsClosing()) {
+        const Engine::Duration elapsed = pacer.WaitForNextFrame(window.TargetFrameRate());
+        window.PumpEvents(runtime);
+        if (const bool paused = window.ShouldPause(); paused != runtime.IsPaused()) {
+            Engine::Log::Info("[App]: {}", paused ? "paused" : "resumed");
+            runtime.SetPaused(paused);
+            audio.SetPaused(paused);
+            pacer.Restart();
+        } else if (!paused) {
+            runtime.Step(elapsed);
+            renderer.Draw();
+            window.Present();
+        }
+    }
+}
+
+void Play(const AppDescription& app) {
+    // The claim comes first: a second launch must touch nothing, not even the log.
+    const PlayerFolder folder(PlayerFolder::DefaultPath(app.name));
+    Window window(app.title, app.version);
+    FileLog log(folder.Path() / (app.name + ".log"));
+    SqlitePreferencesStore preferences(folder.Path() / "preferences.db", log);
+    TelemetryFile telemetry(folder.Path() / "analytics.jsonl", log);
+    SystemWallClock wallClock;
+    Engine::SeededRandom random(FreshSeed());
+    OpenAlOutput audio(log);
+    SdlHaptics haptics;
+    GlRenderer renderer;
+
+    Engine::Runtime runtime({log, preferences, wallClock, random, window, audio, haptics, telemetry, telemetry},
+                            InstalledContent(app.types));
+    LoadFirstScene(runtime, app.firstScene);
+    renderer.DrawInterfaceAlone();
+    window.Present();
+    Engine::Log::Info("[App]: the first picture is shown");
+    renderer.WarmUp();
+    RunFrames(runtime, window, renderer, audio);
+}
+
+} // namespace
+
+Engine::ContentSource InstalledContent(Engine::TypeRegistry types) {
+    const std::filesystem::path root = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    return {root / "content", root / "generated", std::move(types)};
+}
+
+int RunApp(const AppDescription& app) {
+    try {
+        Play(app);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", app.name, error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace Desktop

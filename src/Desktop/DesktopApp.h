@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/Content/ContentLibrary.h"
+
+namespace Desktop {
+
+struct AppDescription {
+    /// Of the window.
+    std::string title;
+    /// Of the player's folder and the log, and at the start of a fatal error.
+    std::string name;
+    std::string version;
+    Engine::TypeRegistry types;
+    std::string firstScene;
+};
+
+/// The content that the build has put beside the folder of the running program.
+Engine::ContentSource InstalledContent(Engine::TypeRegistry types);
+
+/// Plays the app in a window until that is closed, and gives the exit status.
+/// What keeps it from starting is said in one line on the standard error stream.
+int RunApp(const AppDescription& app);
+
+} // namespace Desktop

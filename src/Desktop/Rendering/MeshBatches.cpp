@@ -1,0 +1,113 @@
+#include "Desktop/Rendering/MeshBatches.h"
+
+#include <glm/matrix.hpp>
+
+#include <tuple>
+
+namespace Desktop {
+
+using namespace Engine;
+
+namespace {
+
+/// Items with the same key can be drawn in one go.
+auto BatchKey(const DrawList::Item& item) {
+    const Material& material = *item.material;
+    const bool isOpaque = material.blend == Blend::Opaque;
+    const bool hasOwnUniforms = !isOpaque || material.texture || material.shading != Shading::Lit;
+    return std::tuple(!isOpaque, isOpaque ? 0 : -item.distance, material.shading,
+                      hasOwnUniforms ? material.Id().slot + 1 : 0, item.mesh->Id().slot);
+}
+
+} // namespace
+
+const char* const MeshBatches::VertexInputs = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 toWorldX;
+layout(location = 2) in vec4 toWorldY;
+layout(location = 3) in vec4 toWorldZ;
+layout(location = 4) in vec4 emissionAndSway;
+layout(location = 5) in vec4 tint;
+layout(location = 6) in vec3 normal;
+layout(location = 7) in vec2 texturePoint;
+layout(location = 8) in vec4 color;
+layout(location = 9) in float glow;
+
+vec3 WorldPosition(float windPhase) {
+    vec4 local = vec4(position, 1.0);
+    vec3 world = vec3(dot(toWorldX, local), dot(toWorldY, local), dot(toWorldZ, local));
+    // Gusts run across the land as waves.
+    float gust = sin(windPhase + dot(world.xz, vec2(0.45, 0.3)));
+    world.xz += vec2(0.9, 0.45) * (gust * emissionAndSway.w * (world.y - toWorldY.w));
+    return world;
+}
+)";
+
+void MeshBatches::Prepare(const DrawList& list) {
+    std::erase_if(_buffers, [](const auto& entry) { return !entry.second.mesh.IsAlive(); });
+    _instances.clear();
+    Group(list, &DrawList::Item::castsShadow, _casters);
+    Group(list, &DrawList::Item::isSeen, _seen);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(_instances))), _instances.data(), GL_STREAM_DRAW);
+}
+
+void MeshBatches::Group(const DrawList& list, bool DrawList::Item::* isWanted, std::vector<Batch>& batches) {
+    _sorted.clear();
+    for (const DrawList::Item& item : list.Items()) {
+        if (item.*isWanted) {
+            _sorted.push_back(&item);
+        }
+    }
+    // The nearest first within a batch, so that the depth test turns away what they hide.
+    std::ranges::sort(_sorted, {},
+                      [](const DrawList::Item* item) { return std::pair(BatchKey(*item), item->distance); });
+
+    batches.clear();
+    const DrawList::Item* last = nullptr;
+    for (const DrawList::Item* item : _sorted) {
+        if (last == nullptr || BatchKey(*last) != BatchKey(*item)) {
+            batches.push_back({item->mesh, item->material, _instances.size(), 0});
+        }
+        ++batches.back().instanceCount;
+        const Mat4 rows = glm::transpose(item->localToWorld);
+        const Color emission = item->material->Emission();
+        _instances.push_back(
+            {{rows[0], rows[1], rows[2]}, item->tint, {emission.r, emission.g, emission.b}, item->material->sway});
+        last = item;
+    }
+}
+
+void MeshBatches::Draw(const Batch& batch) {
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const std::size_t first = batch.firstInstance * sizeof(Instance);
+    for (GLuint row = 0; row < 3; ++row) {
+        Gl::PointAttribute(1 + row, 4, sizeof(Instance), first + row * sizeof(Vec4), 1);
+    }
+    Gl::PointAttribute(4, 4, sizeof(Instance), first + offsetof(Instance, emission), 1);
+    Gl::PointAttribute(5, 4, sizeof(Instance), first + offsetof(Instance, tint), 1);
+
+    Bind(*batch.mesh);
+    Gl::PointAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    Gl::PointAttribute(6, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    Gl::PointAttribute(7, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    Gl::PointAttribute(8, 4, sizeof(Vertex), offsetof(Vertex, color));
+    Gl::PointAttribute(9, 1, sizeof(Vertex), offsetof(Vertex, glow));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->Triangles().size()), GL_UNSIGNED_INT,
+                            nullptr, batch.instanceCount);
+}
+
+void MeshBatches::Bind(const Mesh& mesh) {
+    Buffers& buffers = _buffers[mesh.Id().slot];
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.triangles);
+    if (std::exchange(buffers.revision, mesh.Revision()) != mesh.Revision()) {
+        buffers.mesh = mesh.Id();
+        const GLenum usage = mesh.IsDynamic() ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+        glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(mesh.Vertices())), mesh.Vertices().data(), usage);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(mesh.Triangles())), mesh.Triangles().data(),
+                     usage);
+    }
+}
+
+} // namespace Desktop

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Desktop/Rendering/Gl.h"
+#include "Engine/Rendering/DrawList.h"
+
+#include <unordered_map>
+
+namespace Desktop {
+
+/// Groups the items of a draw list into instanced draws, and keeps the buffers of their meshes.
+class MeshBatches {
+public:
+    /// What a vertex shader declares to read what `Draw` feeds it, and `WorldPosition()`.
+    static const char* const VertexInputs;
+
+    struct Batch {
+        const Engine::Mesh* mesh;
+        /// That of the first item; the others differ from it only in what each instance carries itself.
+        const Engine::Material* material;
+        std::size_t firstInstance;
+        int instanceCount;
+    };
+
+    void Prepare(const Engine::DrawList& list);
+
+    std::span<const Batch> Casters() const { return _casters; }
+    /// In the order of drawing: the opaque, with the ground last so that what hides it spares its cost, and then the
+    /// transparent from back to front.
+    std::span<const Batch> Seen() const { return _seen; }
+
+    /// With the program and the state as they are.
+    void Draw(const Batch& batch);
+
+private:
+    struct Instance {
+        /// The first three rows of the matrix.
+        std::array<Engine::Vec4, 3> localToWorld;
+        Engine::Color tint;
+        Engine::Vec3 emission;
+        float sway;
+    };
+
+    struct Buffers {
+        Engine::ObjectId mesh;
+        std::uint64_t revision = 0;
+        Gl::Buffer vertices;
+        Gl::Buffer triangles;
+    };
+
+    void Group(const Engine::DrawList& list, bool Engine::DrawList::Item::* isWanted, std::vector<Batch>& batches);
+    void Bind(const Engine::Mesh& mesh);
+
+    std::vector<const Engine::DrawList::Item*> _sorted;
+    std::vector<Instance> _instances;
+    std::vector<Batch> _casters;
+    std::vector<Batch> _seen;
+    Gl::Buffer _instanceBuffer;
+    /// By the slot of the mesh's id.
+    std::unordered_map<std::uint32_t, Buffers> _buffers;
+};
+
+} // namespace Desktop

@@ -1,0 +1,145 @@
+#include "Desktop/Rendering/WorldPass.h"
+
+#include "Desktop/Rendering/WorldShaders.h"
+#include "Engine/Core/Format.h"
+
+#include <deque>
+
+namespace Desktop {
+
+using namespace Engine;
+
+namespace {
+
+/// The shaders' "Frame" block.
+struct FrameBlock {
+    Mat4 worldToClip;
+    Vec4 eyeAndWind;
+    Vec4 towardSun;
+    Vec4 sunLight;
+    Vec4 ambientAndDarkness;
+    Vec4 hazeColor;
+    Vec4 hazeStartRateAndSlant;
+    Vec4 groundToShadow;
+    /// With 1 over the square of the range.
+    std::array<Vec4, WorldPicture::MostPointLights> pointPlaces;
+    std::array<Vec4, WorldPicture::MostPointLights> pointLights;
+};
+
+Gl::Program MakeProgram(Shading shading, bool isTextured) {
+    const std::string prelude =
+        Format("#define LIT {:d}\n#define TEXTURED {:d}\n#define GROUND {:d}\n#define TALLEST_CASTER {:.1f}",
+               shading != Shading::Unlit, isTextured, shading == Shading::Ground, ShadowPass::TallestCaster);
+    Gl::Program program(prelude, std::string(MeshBatches::VertexInputs) + WorldShaders::Vertex, WorldShaders::Fragment,
+                        {"picture", "shadows"});
+    glUniformBlockBinding(program.Name(), glGetUniformBlockIndex(program.Name(), "Frame"), 0);
+    return program;
+}
+
+/// Keeps what grows with time small, as a float would lose its fraction within hours.
+float Wrapped(double value, double period) {
+    return static_cast<float>(std::fmod(value, period));
+}
+
+} // namespace
+
+WorldPass::WorldPass(TextureCache& textures)
+    : _textures(textures), _plain(MakeProgram(Shading::Lit, false)), _textured(MakeProgram(Shading::Lit, true)),
+      _unlit(MakeProgram(Shading::Unlit, true)), _ground(MakeProgram(Shading::Ground, true)) {}
+
+const Gl::Target& WorldPass::Draw(const WorldPicture& picture, Gl::Size size) {
+    constexpr double WindRadiansPerSecond = 1.5;
+    const float windPhase = Wrapped(picture.seconds * WindRadiansPerSecond, 2 * std::numbers::pi);
+    glFrontFace(GL_CW);
+    _batches.Prepare(picture.drawList);
+    _shadows.Draw(picture.drawList, _batches, windPhase);
+    UploadFrame(picture, windPhase);
+
+    _target.Begin(size);
+    glDepthMask(GL_TRUE);
+    glClearColor(picture.hazeColor.r, picture.hazeColor.g, picture.hazeColor.b, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    Gl::EnableAttributes(10);
+    Gl::BindTexture(1, _shadows.Picture());
+    const Material* inUse = nullptr;
+    for (const MeshBatches::Batch& batch : _batches.Seen()) {
+        if (std::exchange(inUse, batch.material) != batch.material) {
+            Use(*batch.material, picture.seconds);
+        }
+        _batches.Draw(batch);
+    }
+    return _target;
+}
+
+const Gl::Target& WorldPass::WarmUp(Gl::Size size) {
+    Mesh triangle;
+    triangle.Set(std::array{Vertex{{0, 0, 5}}, Vertex{{0, 1, 5}}, Vertex{{1, 0, 5}}}, std::array{0, 1, 2});
+    WorldPicture picture;
+    picture.drawList.Begin(View({}, {}, Vec2(1), 10), -Up);
+
+    std::deque<Material> materials;
+    for (const Shading shading : {Shading::Lit, Shading::Unlit, Shading::Ground}) {
+        for (const Blend blend : {Blend::Opaque, Blend::Alpha}) {
+            materials.emplace_back().shading = shading;
+            materials.back().blend = blend;
+            picture.drawList.Add(triangle, materials.back(), Mat4());
+        }
+    }
+    Draw(picture, size);
+
+    // An opaque lit material with a texture, without needing a sprite to stand for one.
+    Use(materials.front(), 0);
+    _textured.Use();
+    _batches.Draw(_batches.Seen().front());
+    return _target;
+}
+
+void WorldPass::UploadFrame(const WorldPicture& picture, float windPhase) {
+    const View& view = picture.drawList.GetView();
+    const float hazeRate = 1 / std::max(view.Farthest() - picture.hazeStart, 0.001f);
+    FrameBlock block{
+        .worldToClip = view.WorldToClip(),
+        .eyeAndWind = {view.Position(), windPhase},
+        .towardSun = {-picture.sunDirection, 0},
+        .sunLight = {picture.sunLight, 0},
+        .ambientAndDarkness = {picture.ambientLight, picture.darkness},
+        .hazeColor = {picture.hazeColor, 0},
+        .hazeStartRateAndSlant = {picture.hazeStart, hazeRate, picture.drawList.ShadowSlant()},
+        .groundToShadow = _shadows.GroundToPicture(),
+    };
+    for (std::size_t i = 0; const WorldPicture::PointLight& light : picture.pointLights) {
+        block.pointPlaces[i] = {light.position, 1 / (light.range * light.range)};
+        block.pointLights[i++] = {light.light, 0};
+    }
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, _frame);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+}
+
+void WorldPass::Use(const Material& material, double seconds) {
+    const bool isOpaque = material.blend == Blend::Opaque;
+    if (isOpaque) {
+        glDisable(GL_BLEND);
+        glEnable(GL_CULL_FACE);
+    } else {
+        Gl::EnableBlending();
+        glDisable(GL_CULL_FACE);
+    }
+    glDepthMask(isOpaque ? GL_TRUE : GL_FALSE);
+
+    if (material.shading == Shading::Lit && isOpaque && !material.texture) {
+        _plain.Use();
+        return;
+    }
+    const Gl::Program& program = material.shading == Shading::Lit     ? _textured
+                                 : material.shading == Shading::Unlit ? _unlit
+                                                                      : _ground;
+    program.Use();
+    program.Set("tilingAndShift",
+                {material.tiling, Wrapped(seconds * material.scroll.x, 1), Wrapped(seconds * material.scroll.y, 1)});
+    program.Set("pathColor", {material.pathColor.r, material.pathColor.g, material.pathColor.b, 0});
+    program.Set("blending", {isOpaque ? 0 : 1, material.blend == Blend::Additive ? 0 : 1, 0, 0});
+    Gl::BindTexture(0, _textures.Of(material.texture.Get(), TextureCache::Wrap::Repeat));
+}
+
+} // namespace Desktop

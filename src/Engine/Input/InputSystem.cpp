@@ -1,0 +1,35 @@
+#include "Engine/Input/InputSystem.h"
+
+#include "Engine/Core/Log.h"
+
+namespace Engine {
+
+void InputSystem::ReleaseAll() {
+    _pending.clear();
+    _router.ForgoClick();
+    const auto names = EnumNames<InputControl>();
+    for (std::size_t control = 0; !names[control].empty(); ++control) {
+        Post(ControlChanged{static_cast<InputControl>(control), false});
+    }
+}
+
+void InputSystem::Dispatch() {
+    for (const InputEvent& event : std::exchange(_pending, {})) {
+        std::visit([this](const auto& kind) { Log::Guarded("the handling of input", [&] { Deliver(kind); }); }, event);
+    }
+}
+
+void InputSystem::Deliver(const ControlChanged& change) {
+    std::erase_if(_actions, [](const auto& action) { return !action; });
+    // A copy, as a handler may make or enable actions.
+    for (const Handle<InputAction>& action : std::vector(_actions)) {
+        if (action) {
+            Log::Guarded("a handler of input", [&] { action->Hear(change); });
+        }
+    }
+    if (change.control == InputControl::Press) {
+        change.isDown ? _router.Press() : _router.Release();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Input/InputAction.h"
+#include "Engine/UI/PointerRouter.h"
+
+namespace Engine {
+
+/// Collects the device's input, and at the beginning of the next frame hands it, event by event, to the interface and
+/// to the enabled actions. So a press and its release both count, however short the time between them.
+class InputSystem {
+public:
+    void Post(const InputEvent& event) { _pending.push_back(event); }
+    /// Lets go of everything without clicking, for when the releases would not be heard.
+    void ReleaseAll();
+
+    void Add(InputAction& action) { _actions.emplace_back(action); }
+    void Dispatch();
+
+private:
+    void Deliver(const ControlChanged& change);
+    void Deliver(const PointerMoved& move) { _router.Move(move.position); }
+    void Deliver(const WheelTurned& turn) { _router.Scroll(turn.amount); }
+
+    std::vector<InputEvent> _pending;
+    std::vector<Handle<InputAction>> _actions;
+    PointerRouter _router;
+};
+
+} // namespace Engine

@@ -1,0 +1,88 @@
+#include "Scripts/Base/GameInitializationManager.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Device/AppShell.h"
+#include "Engine/Device/Telemetry.h"
+#include "Scripts/Base/PersistentDataPort/PreferencesPersistentDataService.h"
+#include "Scripts/Base/SceneManagement/SceneManagerUtils.h"
+#include "Scripts/Base/Services/ActionQueueService.h"
+#include "Scripts/Base/Services/CameraShakeService.h"
+#include "Scripts/Base/Services/HapticService.h"
+#include "Scripts/Base/Services/PopupManager.h"
+#include "Scripts/Base/Services/TaskExecutorService.h"
+#include "Scripts/Base/Services/UiResourceFlyAnimatorService.h"
+#include "Scripts/Core/LightManagement/DayNightCycleService.h"
+#include "Scripts/Core/LightManagement/GraphicsService.h"
+#include "Scripts/Models/ConfigurationsMaster.h"
+#include "Scripts/Utils/Vector3Converter.h"
+
+namespace Telvo::Project::Base {
+
+namespace Log = Engine::Log;
+
+void GameInitializationManager::DeclareFields(Engine::Fields<GameInitializationManager>& fields) {
+    fields.Add("startingScene", &GameInitializationManager::startingScene)
+        .Add("popupManager", &GameInitializationManager::popupManager)
+        .Add("graphicsService", &GameInitializationManager::graphicsService)
+        .Add("configurationsMaster", &GameInitializationManager::configurationsMaster)
+        .Add("uiResourceFlyAnimatorService", &GameInitializationManager::uiResourceFlyAnimatorService)
+        .Add("cameraShakeService", &GameInitializationManager::cameraShakeService)
+        .Add("taskExecutorService", &GameInitializationManager::taskExecutorService);
+}
+
+GameInitializationManager::~GameInitializationManager() {
+    // The last first, as each may hold on to those before it.
+    while (!_madeServices.empty()) {
+        _madeServices.pop_back();
+    }
+}
+
+void GameInitializationManager::OnCreate() {
+    GetObject().SurviveSceneLoads();
+    Run(Init());
+}
+
+Engine::Task<> GameInitializationManager::Init() {
+    Log::Info("[GameInitializationManager]: initializing");
+    Engine::Shell().SetRunsInBackground(true);
+    Engine::Shell().SetKeepsScreenAwake(true);
+    Engine::Shell().SetTargetFrameRate(60);
+    Engine::JsonSettings::SetDefault(
+        [] { return Engine::JsonSettings{.converters = {std::make_shared<Ui::Utils::Vector3Converter>()}}; });
+    RegisterServices();
+
+    Log::Info("[GameInitializationManager]: above attribution ");
+    Engine::Attribution().SetCustomerUserId(Engine::DeviceIdentifier());
+    Log::Info("[GameInitializationManager]: above analytics ");
+    Engine::Analytics().Initialize();
+    Engine::Attribution().SendEvent("", {});
+
+    co_await Engine::Milliseconds(1000);
+    Log::Info("[GameInitializationManager]: initialization done");
+    co_await ::Project::Base::SceneManagerUtils::LoadScene(startingScene);
+}
+
+template <class T>
+void GameInitializationManager::MakeAndRegister() {
+    auto service = std::make_unique<T>();
+    ServiceLocator::Register(_madeServices.emplace_back(std::move(service)).get());
+}
+
+void GameInitializationManager::RegisterServices() {
+    // The order is binding: a constructor finds only the services above it, and subscriptions run in this order.
+    ServiceLocator::Init();
+    ServiceLocator::Register(configurationsMaster.Get());
+    popupManager->Init(std::make_unique<Telvo::Base::PopupAssetProvider>("Popups/"));
+    MakeAndRegister<Modules::PersistentData::PreferencesPersistentDataService>();
+    MakeAndRegister<::Project::Base::GameSettingsService>();
+    ServiceLocator::Register(graphicsService.Get());
+    MakeAndRegister<Gameplay::DayNightCycleService>();
+    ServiceLocator::Register(popupManager.Get());
+    ServiceLocator::Register(uiResourceFlyAnimatorService.Get());
+    MakeAndRegister<Telvo::Base::ActionQueueService>();
+    MakeAndRegister<CoreGame::Utils::HapticService>();
+    ServiceLocator::Register(cameraShakeService.Get());
+    ServiceLocator::Register(taskExecutorService.Get());
+}
+
+} // namespace Telvo::Project::Base

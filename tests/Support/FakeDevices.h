@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Engine/Device/Device.h"
+
+#include <map>
+
+namespace Testing {
+
+class SteppedWallClock final : public Engine::WallClock {
+public:
+    std::chrono::system_clock::time_point Now() override { return now; }
+
+    std::chrono::system_clock::time_point now{std::chrono::seconds(1'800'000'000)};
+};
+
+class FakeShell final : public Engine::AppShell {
+public:
+    void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
+    void SetKeepsScreenAwake(bool keepsAwake) override { keepsScreenAwake = keepsAwake; }
+    void SetRunsInBackground(bool runs) override { runsInBackground = runs; }
+    std::string Version() const override { return "1.2.3"; }
+    Engine::Vec2 ScreenSize() const override { return screenSize; }
+
+    Engine::Vec2 screenSize{540, 960};
+    int targetFrameRate = 0;
+    bool keepsScreenAwake = false;
+    bool runsInBackground = false;
+};
+
+/// Keeps every sound that was started. None ends unless it is stopped.
+class RecordingAudio final : public Engine::AudioOutput {
+public:
+    struct Sound {
+        /// "Click" for Sounds/Click.sound.
+        std::string name;
+        float gain;
+        float pitch;
+        bool loops;
+        bool isPlaying = true;
+    };
+
+    Voice Start(const std::filesystem::path& file, float gain, float pitch, bool loops) override {
+        sounds.push_back({file.stem().stem(), gain, pitch, loops});
+        return sounds.size();
+    }
+    void SetGain(Voice voice, float gain) override { sounds.at(voice - 1).gain = gain; }
+    void Stop(Voice voice) override {
+        if (voice != 0) {
+            sounds.at(voice - 1).isPlaying = false;
+        }
+    }
+    bool IsPlaying(Voice voice) override { return voice != 0 && sounds.at(voice - 1).isPlaying; }
+
+    std::vector<Sound> sounds;
+};
+
+class RecordingHaptics final : public Engine::Haptics {
+public:
+    void Play(Engine::HapticPreset preset) override { played.push_back(preset); }
+
+    std::vector<Engine::HapticPreset> played;
+};
+
+/// Keeps each call as "call(name)".
+class RecordingTelemetry final : public Engine::AnalyticsService, public Engine::AttributionService {
+public:
+    void Initialize() override { calls.emplace_back("initialize()"); }
+    void SetCustomerUserId(const std::string& id) override { calls.push_back("user(" + id + ")"); }
+    void SendEvent(const std::string& name, const Engine::TelemetryFields&) override {
+        calls.push_back("event(" + name + ")");
+    }
+
+    std::vector<std::string> calls;
+};
+
+} // namespace Testing
