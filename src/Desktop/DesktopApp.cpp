@@ -12,7 +12,6 @@
 #include "Desktop/Window.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Runtime.h"
-#include "Engine/Scene/Scenes.h"
 
 #include <random>
 
@@ -22,15 +21,6 @@ namespace {
 std::uint64_t FreshSeed() {
     std::random_device entropy;
     return std::uint64_t{entropy()} << 32 | entropy();
-}
-
-/// Takes no game time, and throws when the scene is faulty: without it there is no app.
-void LoadFirstScene(Engine::Runtime& runtime, const std::string& name) {
-    const Engine::Task<> load = Engine::Scenes::Load(name, Engine::LoadMode::Single);
-    while (!load.IsDone()) {
-        runtime.Step({});
-    }
-    load.Result();
 }
 
 void RunFrames(Engine::Runtime& runtime, Window& window, GlRenderer& renderer, OpenAlOutput& audio) {
@@ -66,7 +56,7 @@ void Play(const AppDescription& app) {
 
     Engine::Runtime runtime({log, preferences, wallClock, random, window, audio, haptics, telemetry, telemetry},
                             InstalledContent(app.types));
-    LoadFirstScene(runtime, app.firstScene);
+    runtime.LoadFirstScene(app.firstScene);
     renderer.DrawInterfaceAlone();
     window.Present();
     Engine::Log::Info("[App]: the first picture is shown");

@@ -1,5 +1,6 @@
 #include "Desktop/OpenAlOutput.h"
 
+#include "Desktop/HushedErrorStream.h"
 #include "Engine/Core/Format.h"
 
 #define AL_ALEXT_PROTOTYPES
@@ -7,8 +8,6 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <SDL_audio.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -25,23 +24,14 @@ bool IsSounding(ALuint source) {
     return state == AL_PLAYING;
 }
 
-/// Without a device the sound libraries print a page of their own about each one that they try.
-ALCdevice* OpenDeviceQuietly() {
-    const int errorStream = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    const bool isHushed = errorStream >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
-    ALCdevice* device = alcOpenDevice(nullptr);
-    if (isHushed) {
-        dup2(errorStream, STDERR_FILENO);
-    }
-    close(errorStream);
-    close(nowhere);
-    return device;
+ALCdevice* OpenDevice() {
+    const HushedErrorStream hushed;
+    return alcOpenDevice(nullptr);
 }
 
 } // namespace
 
-OpenAlOutput::OpenAlOutput(Engine::LogSink& log) : _log(log), _device(OpenDeviceQuietly()) {
+OpenAlOutput::OpenAlOutput(Engine::LogSink& log) : _log(log), _device(OpenDevice()) {
     // The game's sounds have no place, so shaping them for headphones would only dull them.
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
     _context = _device != nullptr ? alcCreateContext(_device, attributes) : nullptr;

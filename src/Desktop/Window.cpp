@@ -1,11 +1,11 @@
 #include "Desktop/Window.h"
 
+#include "Desktop/HushedErrorStream.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Runtime.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 
@@ -61,6 +61,9 @@ public:
     Video() {
         constexpr std::string_view NoDisplay =
             "there is no display to open a window on; start it from a desktop, or set DISPLAY";
+        // Without a driver GLX ends the process with an X error, where EGL reports a failure.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        const HushedErrorStream hushed;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Fail(NoDisplay);
         }
@@ -88,6 +91,7 @@ Window::Window(const std::string& title, std::string version)
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    const HushedErrorStream hushed;
     const glm::ivec2 size = FirstSize();
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

@@ -42,6 +42,14 @@ Runtime::~Runtime() {
     _current = nullptr;
 }
 
+void Runtime::LoadFirstScene(const std::string& name) {
+    const Task<> load = Scenes::Load(name, LoadMode::Single);
+    while (!load.IsDone()) {
+        Step({});
+    }
+    load.Result();
+}
+
 void Runtime::Step(Duration elapsed) {
     if (_isPaused) {
         return;

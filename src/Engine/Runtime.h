@@ -37,6 +37,8 @@ public:
         return *_current;
     }
 
+    /// Runs frames that take no game time until the scene has started. Throws when it is faulty.
+    void LoadFirstScene(const std::string& name);
     /// Runs one frame, up to drawing. `elapsed` is the real time since the last one. Does nothing while paused.
     void Step(Duration elapsed);
     /// Tells the enabled components at once when the state changes.

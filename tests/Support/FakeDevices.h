@@ -2,7 +2,7 @@
 
 #include "Engine/Device/Device.h"
 
-#include <map>
+#include <utility>
 
 namespace Testing {
 
@@ -51,7 +51,13 @@ public:
     }
     bool IsPlaying(Voice voice) override { return voice != 0 && sounds.at(voice - 1).isPlaying; }
 
+    /// Those started since the last call, as they are now.
+    std::vector<Sound> TakeNew() { return {sounds.begin() + std::exchange(_taken, std::ssize(sounds)), sounds.end()}; }
+
     std::vector<Sound> sounds;
+
+private:
+    std::ptrdiff_t _taken = 0;
 };
 
 class RecordingHaptics final : public Engine::Haptics {

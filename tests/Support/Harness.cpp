@@ -22,13 +22,13 @@ void Harness::Launch(Engine::ContentSource content) {
 }
 
 void Harness::LaunchGame() {
+    LaunchGame(Desktop::InstalledContent(Duskar::GameTypes()));
+}
+
+void Harness::LaunchGame(Engine::ContentSource content) {
     Quit();
-    Launch(Desktop::InstalledContent(Duskar::GameTypes()));
-    const Engine::Task<> load = Engine::Scenes::Load("Initializer", Engine::LoadMode::Single);
-    while (!load.IsDone()) {
-        Step(1, {});
-    }
-    load.Result();
+    Launch(std::move(content));
+    App().LoadFirstScene("Initializer");
 }
 
 void Harness::StartGame() {

@@ -24,6 +24,7 @@ public:
     void Launch(Engine::ContentSource content = {});
     /// Quits, and launches the real game on the real content. Its start-up has run, and no game time has passed.
     void LaunchGame();
+    void LaunchGame(Engine::ContentSource content);
     /// The same, and on until the splash screen has gone.
     void StartGame();
     /// For the launches from now on; it must outlive them.

@@ -107,6 +107,10 @@ void Target::Begin(Size size) {
     glViewport(0, 0, size.x, size.y);
 }
 
+void Fill(GLenum target, std::span<const std::byte> bytes, GLenum usage) {
+    glBufferData(target, std::ssize(bytes), bytes.data(), usage);
+}
+
 void BeginScreen(Size size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);

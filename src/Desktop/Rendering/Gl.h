@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -74,6 +75,8 @@ private:
     Size _size;
 };
 
+/// Replaces the contents of the buffer that is bound to `target`.
+void Fill(GLenum target, std::span<const std::byte> bytes, GLenum usage);
 void BeginScreen(Size size);
 void BindTexture(int unit, GLuint texture);
 /// For the texture that is bound.

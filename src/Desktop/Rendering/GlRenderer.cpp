@@ -53,9 +53,7 @@ void GlRenderer::DrawInterfaceAlone() {
 
 void GlRenderer::WarmUp() {
     const Gl::Size size(Engine::Shell().ScreenSize());
-    const Gl::Target& world = _passes->world.WarmUp(size);
-    _passes->post.Draw(world, {}, size);
-    _passes->post.Draw(world, {.chromaticAberration = 1}, size);
+    _passes->post.Draw(_passes->world.WarmUp(size), {}, size);
     _passes->ui.WarmUp(size);
     glFinish();
 }

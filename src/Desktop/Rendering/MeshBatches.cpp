@@ -2,6 +2,7 @@
 
 #include <glm/matrix.hpp>
 
+#include <map>
 #include <tuple>
 
 namespace Desktop {
@@ -17,6 +18,17 @@ auto BatchKey(const DrawList::Item& item) {
     const bool hasOwnUniforms = !isOpaque || material.texture || material.shading != Shading::Lit;
     return std::tuple(!isOpaque, isOpaque ? 0 : -item.distance, material.shading,
                       hasOwnUniforms ? material.Id().slot + 1 : 0, item.mesh->Id().slot);
+}
+
+/// The mesh's triangles, each corner naming the first vertex at its place.
+std::vector<int> Weld(const Mesh& mesh) {
+    std::map<std::array<float, 3>, int> firstAt;
+    std::vector<int> triangles;
+    for (const int index : mesh.Triangles()) {
+        const Vec3& place = mesh.Vertices()[static_cast<std::size_t>(index)].position;
+        triangles.push_back(firstAt.try_emplace({place.x, place.y, place.z}, index).first->second);
+    }
+    return triangles;
 }
 
 } // namespace
@@ -49,7 +61,7 @@ void MeshBatches::Prepare(const DrawList& list) {
     Group(list, &DrawList::Item::castsShadow, _casters);
     Group(list, &DrawList::Item::isSeen, _seen);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(_instances))), _instances.data(), GL_STREAM_DRAW);
+    Gl::Fill(GL_ARRAY_BUFFER, std::as_bytes(std::span(_instances)), GL_STREAM_DRAW);
 }
 
 void MeshBatches::Group(const DrawList& list, bool DrawList::Item::* isWanted, std::vector<Batch>& batches) {
@@ -78,7 +90,7 @@ void MeshBatches::Group(const DrawList& list, bool DrawList::Item::* isWanted, s
     }
 }
 
-void MeshBatches::Draw(const Batch& batch) {
+void MeshBatches::Draw(const Batch& batch, Corners corners) {
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     const std::size_t first = batch.firstInstance * sizeof(Instance);
     for (GLuint row = 0; row < 3; ++row) {
@@ -87,7 +99,7 @@ void MeshBatches::Draw(const Batch& batch) {
     Gl::PointAttribute(4, 4, sizeof(Instance), first + offsetof(Instance, emission), 1);
     Gl::PointAttribute(5, 4, sizeof(Instance), first + offsetof(Instance, tint), 1);
 
-    Bind(*batch.mesh);
+    Bind(*batch.mesh, corners);
     Gl::PointAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
     Gl::PointAttribute(6, 3, sizeof(Vertex), offsetof(Vertex, normal));
     Gl::PointAttribute(7, 2, sizeof(Vertex), offsetof(Vertex, uv));
@@ -97,16 +109,22 @@ void MeshBatches::Draw(const Batch& batch) {
                             nullptr, batch.instanceCount);
 }
 
-void MeshBatches::Bind(const Mesh& mesh) {
+void MeshBatches::Bind(const Mesh& mesh, Corners corners) {
     Buffers& buffers = _buffers[mesh.Id().slot];
     glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.triangles);
     if (std::exchange(buffers.revision, mesh.Revision()) != mesh.Revision()) {
         buffers.mesh = mesh.Id();
         const GLenum usage = mesh.IsDynamic() ? GL_STREAM_DRAW : GL_STATIC_DRAW;
-        glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(mesh.Vertices())), mesh.Vertices().data(), usage);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(mesh.Triangles())), mesh.Triangles().data(),
-                     usage);
+        Gl::Fill(GL_ARRAY_BUFFER, std::as_bytes(mesh.Vertices()), usage);
+        Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(mesh.Triangles()), usage);
+    }
+    if (corners == Corners::Welded && !mesh.IsDynamic()) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.weldedTriangles);
+        if (std::exchange(buffers.weldedRevision, mesh.Revision()) != mesh.Revision()) {
+            const std::vector<int> welded = Weld(mesh);
+            Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(welded)), GL_STATIC_DRAW);
+        }
     }
 }
 

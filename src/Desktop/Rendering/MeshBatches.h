@@ -28,8 +28,14 @@ public:
     /// transparent from back to front.
     std::span<const Batch> Seen() const { return _seen; }
 
+    enum class Corners {
+        AsTheyAre,
+        /// Those at one place count as one, which spares most of the vertex work where only positions matter.
+        Welded,
+    };
+
     /// With the program and the state as they are.
-    void Draw(const Batch& batch);
+    void Draw(const Batch& batch, Corners corners = Corners::AsTheyAre);
 
 private:
     struct Instance {
@@ -45,10 +51,12 @@ private:
         std::uint64_t revision = 0;
         Gl::Buffer vertices;
         Gl::Buffer triangles;
+        Gl::Buffer weldedTriangles;
+        std::uint64_t weldedRevision = 0;
     };
 
     void Group(const Engine::DrawList& list, bool Engine::DrawList::Item::* isWanted, std::vector<Batch>& batches);
-    void Bind(const Engine::Mesh& mesh);
+    void Bind(const Engine::Mesh& mesh, Corners corners);
 
     std::vector<const Engine::DrawList::Item*> _sorted;
     std::vector<Instance> _instances;

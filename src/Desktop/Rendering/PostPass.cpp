@@ -41,27 +41,32 @@ uniform mat4 grading;
 in vec2 uv;
 out vec4 result;
 
-// Finds the direction of an edge from the four corners of the pixel, and blurs along it. Green stands in for
-// brightness.
-vec3 Smoothed() {
-    float a = texture(world, uv + texel.xy * vec2(-0.5, -0.5)).g;
-    float b = texture(world, uv + texel.xy * vec2(0.5, -0.5)).g;
-    float c = texture(world, uv + texel.xy * vec2(-0.5, 0.5)).g;
-    float d = texture(world, uv + texel.xy * vec2(0.5, 0.5)).g;
+// Green stands in for brightness.
+float Brightness(int right, int up) {
+    return texelFetch(world, clamp(ivec2(gl_FragCoord.xy) + ivec2(right, up), ivec2(0), ivec2(texel.zw)), 0).g;
+}
+
+// How far to look to either side to smooth the edge that runs through this pixel, if one does.
+vec2 AlongEdge() {
+    float a = Brightness(-1, -1);
+    float b = Brightness(1, -1);
+    float c = Brightness(-1, 1);
+    float d = Brightness(1, 1);
     vec2 along = vec2((c + d) - (a + b), (a + c) - (b + d));
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.09), -2.0, 2.0) * 0.5 * texel.xy;
-    return (texture(world, uv + along).rgb + texture(world, uv - along).rgb) * 0.5;
+    return clamp(along / (min(abs(along.x), abs(along.y)) + 0.16), -2.0, 2.0) * 0.5 * texel.xy;
 }
 
 void main() {
-    vec3 seen = Smoothed();
     vec2 fromMiddle = uv * 2.0 - 1.0;
     float outward = dot(fromMiddle, fromMiddle) * 0.5;
-#if ABERRATION
+
+    // The same two samples smooth the edge and, pulled apart, give the fringes: red from one and blue from the other.
     vec2 split = fromMiddle * (outward * bloomVignetteAndAberration.z);
-    vec2 fringes = vec2(texture(world, uv - split).r, texture(world, uv + split).b);
-    seen.rb = mix(seen.rb, fringes, min(outward * 3.0, 1.0));
-#endif
+    vec2 reach = AlongEdge();
+    reach = split + (dot(reach, split) < 0.0 ? -reach : reach);
+    float fringe = min(outward * bloomVignetteAndAberration.z * 300.0, 0.5);
+    vec3 seen = mix(texture(world, uv - reach).rgb, texture(world, uv + reach).rgb, vec3(0.5 - fringe, 0.5, 0.5 + fringe));
+
     seen += texture(bloom, uv).rgb * bloomVignetteAndAberration.x;
     seen = (grading * vec4(seen, 1.0)).rgb;
     result = vec4(seen * (1.0 - bloomVignetteAndAberration.y * smoothstep(0.1, 1.0, outward)), 1.0);
@@ -72,19 +77,17 @@ void main() {
 PostPass::PostPass()
     : _extract("", Gl::CoveringVertexShader, Extract, {"world"}),
       _blur("", Gl::CoveringVertexShader, Blur, {"picture"}),
-      _finish("#define ABERRATION 0", Gl::CoveringVertexShader, Finish, {"world", "bloom"}),
-      _finishWithAberration("#define ABERRATION 1", Gl::CoveringVertexShader, Finish, {"world", "bloom"}) {}
+      _finish("", Gl::CoveringVertexShader, Finish, {"world", "bloom"}) {}
 
 void PostPass::Draw(const Gl::Target& world, const PostSettings& settings, Gl::Size size) {
     MakeBloom(world, size);
 
     Gl::BeginScreen(size);
-    const Gl::Program& program = settings.chromaticAberration > 0 ? _finishWithAberration : _finish;
-    program.Use();
-    program.Set("texel", {world.Texel(), 0, 0});
-    program.Set("bloomVignetteAndAberration",
+    _finish.Use();
+    _finish.Set("texel", {world.Texel(), size - 1});
+    _finish.Set("bloomVignetteAndAberration",
                 {settings.bloom, settings.vignette, settings.chromaticAberration / 100, 0});
-    glUniformMatrix4fv(glGetUniformLocation(program.Name(), "grading"), 1, GL_FALSE, &settings.grading[0][0]);
+    glUniformMatrix4fv(glGetUniformLocation(_finish.Name(), "grading"), 1, GL_FALSE, &settings.grading[0][0]);
     Gl::BindTexture(0, world.Picture());
     Gl::BindTexture(1, _bloom.Picture());
     Gl::CoverTarget();

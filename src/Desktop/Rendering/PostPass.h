@@ -19,7 +19,6 @@ private:
     Gl::Program _extract;
     Gl::Program _blur;
     Gl::Program _finish;
-    Gl::Program _finishWithAberration;
     Gl::Target _bloom;
     Gl::Target _halfBlurred;
 };

@@ -68,7 +68,7 @@ void ShadowPass::Draw(const DrawList& list, MeshBatches& batches, float windPhas
     _flatten.Set("groundToPicture", _groundToPicture);
     _flatten.Set("slantWindAndScale", {list.ShadowSlant(), windPhase, 1 / TallestCaster});
     for (const MeshBatches::Batch& batch : batches.Casters()) {
-        batches.Draw(batch);
+        batches.Draw(batch, MeshBatches::Corners::Welded);
     }
 
     _soft.Begin(PictureSize);

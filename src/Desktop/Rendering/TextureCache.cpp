@@ -7,13 +7,38 @@
 namespace Desktop {
 namespace {
 
-constexpr std::size_t Channels = 4;
+constexpr int Channels = 4;
 
-Gl::Texture Upload(const std::uint8_t* pixels, Gl::Size size, TextureCache::Wrap wrap) {
+/// In place; gives the new size.
+Gl::Size Halve(std::uint8_t* pixels, Gl::Size size) {
+    const Gl::Size half = glm::max(size / 2, 1);
+    const std::ptrdiff_t row = std::ptrdiff_t{size.x} * Channels;
+    const std::ptrdiff_t right = size.x > 1 ? Channels : 0;
+    const std::ptrdiff_t below = size.y > 1 ? row : 0;
+    std::uint8_t* to = pixels;
+    for (std::ptrdiff_t y = 0; y < half.y; ++y) {
+        for (std::ptrdiff_t x = 0; x < half.x; ++x) {
+            const std::uint8_t* from = pixels + 2 * y * row + 2 * x * Channels;
+            for (int channel = 0; channel < Channels; ++channel, ++from) {
+                *to++ = static_cast<std::uint8_t>((from[0] + from[right] + from[below] + from[below + right] + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+/// It uses the pixels up.
+Gl::Texture Upload(std::uint8_t* pixels, Gl::Size size, TextureCache::Wrap wrap) {
     Gl::Texture texture;
     Gl::BindTexture(0, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // Not glGenerateMipmap: software GL compiles shaders for that, at whatever moment it is first called.
+    for (GLint level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (size == Gl::Size(1)) {
+            break;
+        }
+        size = Halve(pixels, size);
+    }
     // Blending between two levels would double what every pixel costs in software.
     Gl::SetSampling(GL_LINEAR_MIPMAP_NEAREST, wrap == TextureCache::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     return texture;

@@ -57,11 +57,6 @@ UiPass::UiPass(TextureCache& textures)
       _glyphs(GlyphPrelude(), VertexShader, GlyphShader, {"picture"}) {}
 
 void UiPass::Draw(const UiPicture& picture, Gl::Size size) {
-    // Uploading a sprite draws its smaller levels, which is best done outside the pass.
-    for (const UiPicture::Batch& batch : picture.batches) {
-        _textures.Of(batch.style.sprite, TextureCache::Wrap::Clamp);
-    }
-
     Begin(picture.vertices, size);
     for (const auto& [style, firstVertex, vertexCount] : picture.batches) {
         (style.font != nullptr ? _glyphs : _images).Use();
@@ -99,7 +94,7 @@ void UiPass::Begin(std::span<const UiPicture::Vertex> vertices, Gl::Size size) {
     Gl::EnableBlending();
 
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(vertices)), vertices.data(), GL_STREAM_DRAW);
+    Gl::Fill(GL_ARRAY_BUFFER, std::as_bytes(vertices), GL_STREAM_DRAW);
     Gl::EnableAttributes(4);
     Gl::PointAttribute(0, 4, sizeof(UiPicture::Vertex), offsetof(UiPicture::Vertex, position));
     Gl::PointAttribute(1, 2, sizeof(UiPicture::Vertex), offsetof(UiPicture::Vertex, uv));

@@ -46,8 +46,11 @@ bool DrawList::ThrowsShadowIntoView(const Sphere& bounds, const Material& materi
     if (!material.castsShadow || material.blend != Blend::Opaque) {
         return false;
     }
+    // What lies between the caster and the ground is taken to be in view when one of the two is.
+    const Vec2 middle = ShadowOf(bounds.center);
     const float reach = bounds.radius * std::sqrt(1 + SquaredLength(_shadowSlant));
-    return _shadowArea.Grown(reach).Contains(ShadowOf(bounds.center));
+    return _shadowArea.Grown(reach).Contains(middle) &&
+           (_view.Sees({{middle.x, 0, middle.y}, reach}) || _view.Sees(bounds));
 }
 
 } // namespace Engine

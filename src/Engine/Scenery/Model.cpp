@@ -38,15 +38,35 @@ Mat4 PlaceOfCopy(const Model::Piece& piece, int copy, RandomSource& random) {
            Compose(piece.position * Vec3(reach, 1, reach), FromEuler(piece.rotation), piece.scale * size);
 }
 
+using Corners = std::array<Surface::Point, 3>;
+
+Corners CornersOf(const Surface& surface, const std::array<int, 3>& triangle) {
+    Corners corners{};
+    std::ranges::transform(triangle, corners.begin(),
+                           [&](int i) { return surface.points[static_cast<std::size_t>(i)]; });
+    return corners;
+}
+
+Vec3 NormalOf(const Corners& corners) {
+    const auto side = [&](std::size_t to) { return Normalized(corners[to].position - corners[0].position); };
+    return Normalized(Cross(side(1), side(2)));
+}
+
+void DropUnseenFaces(Surface& surface) {
+    constexpr float LooksDown = -0.75f;
+    std::erase_if(surface.triangles, [&](const std::array<int, 3>& triangle) {
+        const Corners corners = CornersOf(surface, triangle);
+        return NormalOf(corners).y < LooksDown ||
+               std::ranges::all_of(corners, [](const Surface::Point& corner) { return corner.position.y < 0; });
+    });
+}
+
 /// Each face gets vertices of its own, so that it is lit flat.
 void AddFaces(const Surface& surface, const Model::Piece& piece, RandomSource& random, std::vector<Vertex>& vertices) {
     constexpr float LooksUp = 0.72f;
     for (const std::array<int, 3>& triangle : surface.triangles) {
-        std::array<Surface::Point, 3> corners{};
-        std::ranges::transform(triangle, corners.begin(),
-                               [&](int i) { return surface.points[static_cast<std::size_t>(i)]; });
-        const Vec3 across = Cross(corners[1].position - corners[0].position, corners[2].position - corners[0].position);
-        const Vec3 normal = Normalized(across * 1000.0f);
+        const Corners corners = CornersOf(surface, triangle);
+        const Vec3 normal = NormalOf(corners);
         const float brightness = 1 + Random::Range(-piece.mottle, piece.mottle, random);
         for (const auto& [position, along] : corners) {
             const Color color = piece.topColor && normal.y > LooksUp ? *piece.topColor : Sample(piece.colors, along);
@@ -92,7 +112,7 @@ void Model::Piece::OnAfterLoad() {
 }
 
 void Model::DeclareFields(Fields<Model>& fields) {
-    fields.Add("seed", &Model::seed).Add("pieces", &Model::pieces);
+    fields.Add("seed", &Model::seed).Add("isScenery", &Model::isScenery).Add("pieces", &Model::pieces);
 }
 
 void Model::OnAfterLoad() {
@@ -105,6 +125,9 @@ void Model::OnAfterLoad() {
             for (Surface::Point& point : surface.points) {
                 point.position =
                     TransformPoint(place, point.position + Random::InsideUnitSphere(random) * piece.roughness);
+            }
+            if (isScenery) {
+                DropUnseenFaces(surface);
             }
             AddFaces(surface, piece, random, vertices);
         }

@@ -51,6 +51,8 @@ public:
 private:
     /// Another seed gives a sibling of the same model.
     int seed = 0;
+    /// For what stands on the ground and is never tipped over: leaves out the faces that look down or lie buried.
+    bool isScenery = false;
     std::vector<Piece> pieces;
 };
 

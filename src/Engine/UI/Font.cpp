@@ -3,19 +3,28 @@
 #include "Engine/Content/ContentLibrary.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Runtime.h"
+#include "Engine/UI/DistanceField.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 
 namespace Engine {
 namespace {
 
-constexpr FT_Int FieldPixels = 10;
+constexpr int FieldPixels = 10;
 static_assert(static_cast<float>(FieldPixels) / Font::PixelsPerEm == Font::FieldReach);
 
 float ToEms(FT_Pos sixtyFourthsOfAPixel) {
     return static_cast<float>(sixtyFourthsOfAPixel) / (64 * Font::PixelsPerEm);
+}
+
+GreyPicture CoverageOf(const FT_Bitmap& bitmap) {
+    GreyPicture coverage{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), {}};
+    for (std::ptrdiff_t row = 0; row < coverage.height; ++row) {
+        const unsigned char* first = bitmap.buffer + row * bitmap.pitch;
+        coverage.pixels.insert(coverage.pixels.end(), first, first + coverage.width);
+    }
+    return coverage;
 }
 
 } // namespace
@@ -45,7 +54,6 @@ void Font::OnAfterLoad() {
         FT_Set_Pixel_Sizes(_face->face, 0, PixelsPerEm) != 0) {
         throw std::runtime_error(Format("the font {} can't be read", path.native()));
     }
-    FT_Property_Set(_face->library, "bsdf", "spread", &FieldPixels);
     _atlas.assign(std::size_t{AtlasSize} * AtlasSize, 0);
     _capHeight = GlyphOf('H').rect.max.y - FieldReach;
 }
@@ -66,14 +74,14 @@ Font::Glyph Font::Render(char32_t character) {
     if (FT_Load_Glyph(_face->face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) {
         return glyph;
     }
-    // The field is made from the bitmap, which is many times faster than from the outline.
     FT_GlyphSlot slot = _face->face->glyph;
     glyph.advance = ToEms(slot->advance.x);
-    if (slot->bitmap.width == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
+    if (slot->bitmap.width == 0) {
         return glyph;
     }
 
-    const glm::ivec2 size(slot->bitmap.width, slot->bitmap.rows);
+    const GreyPicture field = DistanceFieldOf(CoverageOf(slot->bitmap), FieldPixels);
+    const glm::ivec2 size(field.width, field.height);
     if (_nextPlace.x + size.x > AtlasSize) {
         _nextPlace = {0, _nextPlace.y + std::exchange(_rowHeight, 0)};
     }
@@ -82,11 +90,11 @@ Font::Glyph Font::Render(char32_t character) {
         return glyph;
     }
     for (std::ptrdiff_t row = 0; row < size.y; ++row) {
-        std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, size.x,
+        std::copy_n(field.pixels.begin() + row * size.x, size.x,
                     _atlas.begin() + (_nextPlace.y + row) * AtlasSize + _nextPlace.x);
     }
 
-    const Vec2 corner(slot->bitmap_left, slot->bitmap_top - size.y);
+    const Vec2 corner(slot->bitmap_left - FieldPixels, slot->bitmap_top + FieldPixels - size.y);
     glyph.rect = {corner / float{PixelsPerEm}, (corner + Vec2(size)) / float{PixelsPerEm}};
     glyph.atlasRect = {Vec2(_nextPlace.x, _nextPlace.y + size.y), Vec2(_nextPlace.x + size.x, _nextPlace.y)};
     _nextPlace.x += size.x;
