@@ -25,8 +25,8 @@ void RenderedFrame(benchmark::State& state) {
         harness.Step();
         screen.Draw();
     });
-    for (const std::string& error : harness.Log().TakeErrors()) {
-        state.SkipWithError(error.c_str());
+    if (const auto errors = harness.Log().TakeErrors(); !errors.empty()) {
+        throw std::runtime_error("the game logged an error: " + errors.front());
     }
 }
 

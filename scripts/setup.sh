@@ -11,10 +11,16 @@ is_debian_12() {
     [ -r /etc/os-release ] && (. /etc/os-release && [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ])
 }
 
-# install_packages SECTION...: on Debian 12, installs those that are missing. Elsewhere it leaves that to the user.
+# install_packages SECTION...: on Debian 12, installs those that are missing. Elsewhere it lists them all: for ./test
+# always, and for ./play until the game has been built.
 install_packages() {
-    sections=("$@")
-    is_debian_12 || return 0
+    if ! is_debian_12; then
+        if [ ! -x build/release/bin/duskar ] || [ $# -gt 1 ]; then
+            echo "This is not Debian 12, so nothing is installed. You need your system's equivalents of:" >&2
+            list_packages "$@" | xargs | fold -s -w 100 | sed 's/^/    /' >&2
+        fi
+        return 0
+    fi
 
     local wanted installed missing
     mapfile -t wanted < <(list_packages "$@" | sort)
@@ -35,22 +41,10 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
-explain_requirements() {
-    is_debian_12 && return
-    echo "This is not Debian 12, so nothing was installed. Install your system's equivalents of these packages:" >&2
-    list_packages "${sections[@]}" | xargs | fold -s -w 100 | sed 's/^/    /' >&2
-}
-
 # build PRESET [TARGET...]
 build() {
     local preset=$1
     shift
-    if [ ! -f "build/$preset/build.ninja" ] && ! cmake --preset "$preset" --fresh; then
-        explain_requirements
-        exit 1
-    fi
-    if ! cmake --build --preset "$preset" ${1:+--target "$@"}; then
-        explain_requirements
-        exit 1
-    fi
+    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --fresh
+    cmake --build --preset "$preset" ${1:+--target "$@"}
 }

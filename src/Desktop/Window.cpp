@@ -117,7 +117,8 @@ void Window::SetKeepsScreenAwake(bool keepsAwake) {
 void Window::PumpEvents(Engine::Runtime& runtime) {
     Engine::InputSystem& input = runtime.Input();
     const auto moveTo = [&](int x, int y) {
-        input.Post(Engine::PointerMoved{Vec2(x + 0.5, _points.y - y - 0.5) * _pixels / _points});
+        const Vec2 fromTopLeft = (Vec2(x, y) + 0.5f) * _pixels / _points;
+        input.Post(Engine::PointerMoved{{fromTopLeft.x, _pixels.y - fromTopLeft.y}});
     };
 
     SDL_Event event;

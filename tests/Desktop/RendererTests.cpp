@@ -1,10 +1,17 @@
+#include "Engine/Input/InputAction.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/PostProcessVolume.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "Support/EngineTest.h"
 #include "Support/Screen.h"
+
+#include <SDL_events.h>
 
 namespace Testing {
 namespace {
@@ -175,6 +182,44 @@ TEST_F(Drawing, TheInterfaceIsDrawnInOrderFadedFilledAndClippedOnTheScreenAndInT
     EXPECT_THAT(shot.At({297, 180}), LooksLike(Vec3(0)));
     EXPECT_THAT(shot.At(PixelOf({0.4f, 1, 0.4f})), LooksLike(Vec3(1, 1, 0)));
     EXPECT_THAT(shot.At(PixelOf({0.6f, 1, 0})), LooksLike(Vec3(0.76f, 0.13f, 0.13f)));
+}
+
+using WindowInput = HarnessTest;
+
+TEST_F(WindowInput, KeysAndTheMouseReachTheGameWithTheOriginAtTheBottom) {
+    Screen screen;
+    Launch();
+    InputAction up("Up", {{"<Keyboard>/w"}});
+    int presses = 0;
+    up.performed.Subscribe([&] { ++presses; });
+    up.Enable();
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>();
+    SceneObject& top = SceneObject::Create("Top half", &canvas);
+    top.AddComponent<RectTransform>().anchors = {0, 0.5f, 1, 1};
+    top.AddComponent<Image>().catchesPointer = true;
+    int clicks = 0;
+    top.AddComponent<Button>().clicked.Subscribe([&] { ++clicks; });
+    Step();
+
+    const auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        push({.key = {.type = type, .keysym = {.scancode = SDL_SCANCODE_W}}});
+    }
+    for (const auto& [button, y] : {std::pair<Uint8, int>{SDL_BUTTON_LEFT, 100},
+                                    {SDL_BUTTON_RIGHT, 100},
+                                    {SDL_BUTTON_LEFT, 200},
+                                    {SDL_BUTTON_LEFT, 900}}) {
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            push({.button = {.type = type, .button = button, .x = 270, .y = y}});
+        }
+    }
+    screen.window.PumpEvents(App());
+    Step();
+
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(clicks, 2);
 }
 
 } // namespace

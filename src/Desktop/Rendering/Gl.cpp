@@ -129,9 +129,8 @@ void SetSampling(GLint minification, GLint wrap) {
 }
 
 void PointAttribute(GLuint location, int count, std::size_t stride, std::size_t offset, GLuint divisor) {
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer
-    glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                          reinterpret_cast<void*>(offset));
+    const auto* start = reinterpret_cast<void*>(offset); // NOLINT(performance-no-int-to-ptr): GL wants it so
+    glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), start);
     glVertexAttribDivisor(location, divisor);
 }
 

@@ -30,7 +30,7 @@ void Unhandled(std::string_view source, const std::exception_ptr& error);
 
 /// Runs `action`, and logs an error that escapes it.
 template <class Action>
-void Guarded(std::string_view source, Action action) {
+void Guarded(std::string_view source, const Action& action) {
     try {
         action();
     } catch (...) {

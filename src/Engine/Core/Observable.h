@@ -24,14 +24,16 @@ public:
         }
     }
 
-    Subscription Subscribe(const Object& owner, const Handler& handler) const {
-        return Greet(_changed.Subscribe(owner, handler), handler);
-    }
-    Subscription Subscribe(const Handler& handler) const { return Greet(_changed.Subscribe(handler), handler); }
+    Subscription Subscribe(const Object& owner, Handler handler) const { return Greet(std::move(handler), owner); }
+    Subscription Subscribe(Handler handler) const { return Greet(std::move(handler)); }
 
 private:
-    Subscription Greet(Subscription subscription, const Handler& handler) const {
-        handler(_value);
+    template <class... Owner>
+    Subscription Greet(Handler handler, const Owner&... owner) const {
+        // Shared rather than copied, so that a handler with state of its own keeps what it learns from the greeting.
+        const auto shared = std::make_shared<Handler>(std::move(handler));
+        Subscription subscription = _changed.Subscribe(owner..., [shared](const T& value) { (*shared)(value); });
+        (*shared)(_value);
         return subscription;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Foundation/AssetProviding/Data/AssetProviderConfig.h"
+#include "Foundation/AssetProviding/Data/ContextMenuConsts.h"
 #include "Foundation/AssetProviding/Foundation/ChainedAssetProviderService.h"
 
 namespace Orvane::AssetProviding::Data {
@@ -9,6 +10,7 @@ namespace Orvane::AssetProviding::Data {
 class BasicAssetProviderServiceConfig : public Engine::Asset {
 public:
     static constexpr std::string_view MenuPath = "Orvane/AssetProviding/Asset Provider Service Config";
+    static_assert(MenuPath.starts_with(ContextMenuConsts::ROOT_CATEGORY));
 
     static void DeclareFields(Engine::Fields<BasicAssetProviderServiceConfig>& fields) {
         fields.Add("syncProviders", &BasicAssetProviderServiceConfig::syncProviders)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace Orvane::AssetProviding::Data {
 
 /// Where the authoring tool lists the descriptions that it can create; each of them has a `MenuPath`.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Foundation/AssetProviding/Data/AssetProviderConfig.h"
+#include "Foundation/AssetProviding/Data/ContextMenuConsts.h"
 #include "Foundation/AssetProviding/Foundation/ResourcesAssetProvider.h"
 
 namespace Orvane::AssetProviding::Data {
@@ -9,6 +10,7 @@ namespace Orvane::AssetProviding::Data {
 class ResourcesAssetProviderConfig : public AssetProviderConfig {
 public:
     static constexpr std::string_view MenuPath = "Orvane/AssetProviding/Providers/Resources Folder Provider";
+    static_assert(MenuPath.starts_with(ContextMenuConsts::PROVIDER_CATEGORY));
 
     static void DeclareFields(Engine::Fields<ResourcesAssetProviderConfig>& fields) {
         fields.Add("resourcesPathPrefix", &ResourcesAssetProviderConfig::resourcesPathPrefix);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Foundation/AssetProviding/Data/AssetProviderConfig.h"
+#include "Foundation/AssetProviding/Data/ContextMenuConsts.h"
 #include "Foundation/AssetProviding/Foundation/TableBasedAssetProvider.h"
 
 namespace Orvane::AssetProviding::Data {
@@ -21,6 +22,7 @@ public:
     };
 
     static constexpr std::string_view MenuPath = "Orvane/AssetProviding/Providers/Table-based Provider";
+    static_assert(MenuPath.starts_with(ContextMenuConsts::PROVIDER_CATEGORY));
 
     static void DeclareFields(Engine::Fields<TableBasedAssetProviderConfig>& fields);
     /// Builds the table from the entries that have an asset. Throws for a repeated id.
