@@ -74,9 +74,9 @@ const Gl::Target& WorldPass::Draw(const WorldPicture& picture, Gl::Size size) {
 
 const Gl::Target& WorldPass::WarmUp(Gl::Size size) {
     Mesh triangle;
-    triangle.Set(std::array{Vertex{{0, 0, 5}}, Vertex{{0, 1, 5}}, Vertex{{1, 0, 5}}}, std::array{0, 1, 2});
+    triangle.Set(std::array{Vertex{{0, 1, 0}}, Vertex{{0, 1, 1}}, Vertex{{1, 1, 0}}}, std::array{0, 1, 2});
     WorldPicture picture;
-    picture.drawList.Begin(View({}, {}, Vec2(1), 10), -Up);
+    picture.drawList.Begin(View({0, 5, 0}, FromEuler({90, 0, 0}), Vec2(1), 10), -Up);
 
     std::deque<Material> materials;
     for (const Shading shading : {Shading::Lit, Shading::Unlit, Shading::Ground}) {
