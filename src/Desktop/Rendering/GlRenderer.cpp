@@ -53,8 +53,11 @@ void GlRenderer::DrawInterfaceAlone() {
 
 void GlRenderer::WarmUp() {
     const Gl::Size size(Engine::Shell().ScreenSize());
-    _passes->post.Draw(_passes->world.WarmUp(size), {}, size);
-    _passes->ui.WarmUp(size);
+    // Twice, since what one picture leaves bound is part of the state that the next one meets.
+    for (int round = 0; round < 2; ++round) {
+        _passes->post.Draw(_passes->world.WarmUp(size), {}, size);
+        _passes->ui.WarmUp(size);
+    }
     glFinish();
 }
 
