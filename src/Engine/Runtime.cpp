@@ -1,10 +1,10 @@
 #include "Engine/Runtime.h"
 
-#include "Engine/Animation/Animator.h"
 #include "Engine/CameraRig/CameraDirector.h"
 #include "Engine/Content/ContentLibrary.h"
 #include "Engine/Core/LaunchStatic.h"
 #include "Engine/Input/InputSystem.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Routines/RoutineScheduler.h"
 #include "Engine/Scene/ComponentScheduler.h"
 #include "Engine/Scene/World.h"
@@ -70,7 +70,7 @@ void Runtime::Step(Duration elapsed) {
     _components->RunUpdates();
     _routines->ResumeDueRoutines();
     _tweens->Advance();
-    Animator::AdvanceAll();
+    ParticleSystem::StepAll();
     _components->RunLateUpdates();
     CameraDirector::UpdateRigs();
     Canvas::LayOutAll();

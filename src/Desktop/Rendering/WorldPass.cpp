@@ -80,7 +80,7 @@ const Gl::Target& WorldPass::WarmUp(Gl::Size size) {
 
     std::deque<Material> materials;
     for (const Shading shading : {Shading::Lit, Shading::Unlit, Shading::Ground}) {
-        for (const Blend blend : {Blend::Opaque, Blend::Alpha}) {
+        for (const Blend blend : {Blend::Opaque, Blend::Alpha, Blend::Additive}) {
             materials.emplace_back().shading = shading;
             materials.back().blend = blend;
             picture.drawList.Add(triangle, materials.back(), Mat4());
@@ -123,6 +123,10 @@ void WorldPass::Use(const Material& material, double seconds) {
         glEnable(GL_CULL_FACE);
     } else {
         Gl::EnableBlending();
+        if (material.blend == Blend::Additive) {
+            // Its alpha is the glow that it adds, and covers nothing.
+            glBlendFunc(GL_ONE, GL_ONE);
+        }
         glDisable(GL_CULL_FACE);
     }
     glDepthMask(isOpaque ? GL_TRUE : GL_FALSE);

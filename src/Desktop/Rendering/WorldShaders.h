@@ -126,7 +126,8 @@ void main() {
 #elif TEXTURED
     vec4 texel = texture(picture, uv);
     vec3 seen = surface * texel.rgb + added.rgb * texel.a * blending.y;
-    result = mix(vec4(seen, added.a), vec4(seen, texel.a * blending.y) * inSun.a, blending.x);
+    // What adds its light adds its glow too, so that sparks bloom.
+    result = mix(vec4(seen, added.a), vec4(seen, texel.a * mix(added.a, 1.0, blending.y)) * inSun.a, blending.x);
 #else
     result = vec4(surface + added.rgb, added.a);
 #endif

@@ -1,12 +1,12 @@
 // The engine's own classes that content may name.
 
-#include "Engine/Animation/Animator.h"
 #include "Engine/Audio/SoundEmitter.h"
 #include "Engine/CameraRig/CameraDirector.h"
 #include "Engine/CameraRig/CameraFollow.h"
 #include "Engine/CameraRig/CameraNoise.h"
 #include "Engine/Content/TypeRegistry.h"
 #include "Engine/Input/InputActionSet.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/MeshRenderer.h"
@@ -21,6 +21,7 @@
 #include "Engine/UI/GridLayout.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/OnScreenStick.h"
 #include "Engine/UI/RowLayout.h"
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Slider.h"
@@ -32,12 +33,13 @@ TypeRegistry::TypeRegistry()
                   {".abc", &AuthoredType::Of<AudioClip>()},
                   {".sound", &AuthoredType::Of<AudioClip>()}} {
     Add<SoundEmitter, InputActionSet>();
-    Add<AnimationClip, AnimatorController, Animator>();
     Add<Camera, CameraDirector, CameraFollow, CameraNoise, CameraShot>();
     Add<Light, MeshRenderer, PostProcessVolume, Bloom, ChromaticAberration, ColorAdjustments, Vignette, WhiteBalance>();
     Add<Area, Ground, Model, Scatter>();
+    Add<ParticleSystem>();
     Add<Canvas, CanvasGroup, ClipRect, RectTransform, GridLayout, RowLayout>();
     Add<Font, Image, Label, Button, ScrollView, Slider>();
+    Add<OnScreenStick>();
 }
 
 } // namespace Engine

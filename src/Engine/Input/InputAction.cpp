@@ -10,6 +10,8 @@
 namespace Engine {
 namespace {
 
+constexpr std::string_view StickPath = "<Stick>/position";
+
 std::string PathOf(InputControl control) {
     std::string name = NameOf(control);
     name[0] = static_cast<char>(std::tolower(name[0]));
@@ -34,12 +36,18 @@ void InputAction::Binding::DeclareFields(Fields<Binding>& fields) {
 
 void InputAction::Binding::OnAfterLoad() {
     // For its error, which then names the place in the file.
-    ControlAt(path);
+    if (path != StickPath) {
+        ControlAt(path);
+    }
 }
 
 InputAction::InputAction(std::string name, const std::vector<Binding>& bindings) : _name(std::move(name)) {
     for (const Binding& binding : bindings) {
-        _controls.push_back({ControlAt(binding.path), binding.direction});
+        if (binding.path == StickPath) {
+            _hearsStick = true;
+        } else {
+            _controls.push_back({ControlAt(binding.path), binding.direction});
+        }
     }
 }
 
@@ -50,7 +58,7 @@ void InputAction::Enable() {
 }
 
 Vec2 InputAction::Value() const {
-    Vec2 sum;
+    Vec2 sum = _stick;
     for (const BoundControl& bound : _controls) {
         sum += bound.isDown ? bound.direction : Vec2(0);
     }
@@ -58,16 +66,31 @@ Vec2 InputAction::Value() const {
 }
 
 void InputAction::Hear(const ControlChanged& change) {
-    const auto isHeld = [this] { return std::ranges::any_of(_controls, &BoundControl::isDown); };
-    const bool wasHeld = isHeld();
+    const bool wasHeld = IsHeld();
     for (BoundControl& bound : _controls) {
         if (bound.control == change.control) {
             bound.isDown = change.isDown;
         }
     }
-    if (wasHeld && !isHeld()) {
+    NoteChange(wasHeld);
+}
+
+void InputAction::Hear(const StickMoved& move) {
+    if (_hearsStick) {
+        const bool wasHeld = IsHeld();
+        _stick = move.position;
+        NoteChange(wasHeld);
+    }
+}
+
+bool InputAction::IsHeld() const {
+    return SquaredLength(_stick) > 0 || std::ranges::any_of(_controls, &BoundControl::isDown);
+}
+
+void InputAction::NoteChange(bool wasHeld) {
+    if (wasHeld && !IsHeld()) {
         _releaseFrame = Time::Frame();
-    } else if (!wasHeld && isHeld()) {
+    } else if (!wasHeld && IsHeld()) {
         _pressFrame = Time::Frame();
         performed.Raise();
     }

@@ -14,9 +14,9 @@ public:
         static void DeclareFields(Fields<Binding>& fields);
         void OnAfterLoad();
 
-        /// "<Keyboard>/w" or "<Pointer>/press".
+        /// "<Keyboard>/w", "<Pointer>/press", or "<Stick>/position" for the on-screen stick.
         std::string path;
-        /// What it adds to the action's value while it is down.
+        /// What it adds to the action's value while it is down. The stick adds where it stands instead.
         Vec2 direction{1, 0};
     };
 
@@ -26,9 +26,9 @@ public:
     const std::string& Name() const { return _name; }
     void Enable();
 
-    /// The sum of the directions of the controls that are down, no longer than 1.
+    /// The sum of the directions of the controls that are down and of the stick's position, no longer than 1.
     Vec2 Value() const;
-    /// Both can hold in one frame.
+    /// Both can hold in one frame. A stick that leaves its middle counts as a control that goes down.
     bool WasPressedThisFrame() const { return _pressFrame == Time::Frame(); }
     bool WasReleasedThisFrame() const { return _releaseFrame == Time::Frame(); }
 
@@ -41,6 +41,9 @@ private:
     static constexpr std::uint64_t Never = ~std::uint64_t{0};
 
     void Hear(const ControlChanged& change);
+    void Hear(const StickMoved& move);
+    bool IsHeld() const;
+    void NoteChange(bool wasHeld);
 
     struct BoundControl {
         InputControl control;
@@ -50,6 +53,8 @@ private:
 
     std::string _name;
     std::vector<BoundControl> _controls;
+    bool _hearsStick = false;
+    Vec2 _stick;
     bool _isEnabled = false;
     std::uint64_t _pressFrame = Never;
     std::uint64_t _releaseFrame = Never;

@@ -19,7 +19,12 @@ void InputSystem::Dispatch() {
     }
 }
 
-void InputSystem::Deliver(const ControlChanged& change) {
+void InputSystem::MoveStick(const Vec2& position) {
+    TellActions(StickMoved{SquaredLength(position) > 1 ? Normalized(position) : position});
+}
+
+template <class Change>
+void InputSystem::TellActions(const Change& change) {
     std::erase_if(_actions, [](const auto& action) { return !action; });
     // A copy, as a handler may make or enable actions.
     for (const Handle<InputAction>& action : std::vector(_actions)) {
@@ -27,6 +32,10 @@ void InputSystem::Deliver(const ControlChanged& change) {
             Log::Guarded("a handler of input", [&] { action->Hear(change); });
         }
     }
+}
+
+void InputSystem::Deliver(const ControlChanged& change) {
+    TellActions(change);
     if (change.control == InputControl::Press) {
         change.isDown ? _router.Press() : _router.Release();
     }

@@ -16,7 +16,12 @@ public:
     void Add(InputAction& action) { _actions.emplace_back(action); }
     void Dispatch();
 
+    /// For the on-screen stick, which moves while the pointer's events are handed out. The actions hear it at once.
+    void MoveStick(const Vec2& position);
+
 private:
+    template <class Change>
+    void TellActions(const Change& change);
     void Deliver(const ControlChanged& change);
     void Deliver(const PointerMoved& move) { _router.Move(move.position); }
     void Deliver(const WheelTurned& turn) { _router.Scroll(turn.amount); }
