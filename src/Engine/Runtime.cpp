@@ -1,5 +1,6 @@
 #include "Engine/Runtime.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/CameraRig/CameraDirector.h"
 #include "Engine/Content/ContentLibrary.h"
 #include "Engine/Core/LaunchStatic.h"
@@ -70,6 +71,7 @@ void Runtime::Step(Duration elapsed) {
     _components->RunUpdates();
     _routines->ResumeDueRoutines();
     _tweens->Advance();
+    Animator::AdvanceAll();
     ParticleSystem::StepAll();
     _components->RunLateUpdates();
     CameraDirector::UpdateRigs();

@@ -1,5 +1,6 @@
 // The engine's own classes that content may name.
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Audio/SoundEmitter.h"
 #include "Engine/CameraRig/CameraDirector.h"
 #include "Engine/CameraRig/CameraFollow.h"
@@ -33,6 +34,7 @@ TypeRegistry::TypeRegistry()
                   {".abc", &AuthoredType::Of<AudioClip>()},
                   {".sound", &AuthoredType::Of<AudioClip>()}} {
     Add<SoundEmitter, InputActionSet>();
+    Add<AnimationClip, AnimatorController, Animator>();
     Add<Camera, CameraDirector, CameraFollow, CameraNoise, CameraShot>();
     Add<Light, MeshRenderer, PostProcessVolume, Bloom, ChromaticAberration, ColorAdjustments, Vignette, WhiteBalance>();
     Add<Area, Ground, Model, Scatter>();
