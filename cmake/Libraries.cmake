@@ -12,6 +12,8 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+# Only its collision queries: the engine moves everything itself.
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 
 find_package(GTest REQUIRED CONFIG)
 find_package(benchmark REQUIRED)

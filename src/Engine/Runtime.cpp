@@ -6,6 +6,7 @@
 #include "Engine/Core/LaunchStatic.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Routines/RoutineScheduler.h"
 #include "Engine/Scene/ComponentScheduler.h"
 #include "Engine/Scene/World.h"
@@ -67,6 +68,9 @@ void Runtime::Step(Duration elapsed) {
     for (_physicsBacklog += _clock.delta; _physicsBacklog >= Time::PhysicsStepDuration;
          _physicsBacklog -= Time::PhysicsStepDuration) {
         _components->RunPhysicsStep();
+        if (PhysicsWorld* physics = PhysicsWorld::IfMade()) {
+            physics->AfterPhysicsStep();
+        }
     }
     _components->RunUpdates();
     _routines->ResumeDueRoutines();

@@ -8,6 +8,10 @@
 #include "Engine/Content/TypeRegistry.h"
 #include "Engine/Input/InputActionSet.h"
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/CapsuleCollider.h"
+#include "Engine/Physics/CharacterController.h"
+#include "Engine/Physics/SphereCollider.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/MeshRenderer.h"
@@ -38,6 +42,7 @@ TypeRegistry::TypeRegistry()
     Add<Camera, CameraDirector, CameraFollow, CameraNoise, CameraShot>();
     Add<Light, MeshRenderer, PostProcessVolume, Bloom, ChromaticAberration, ColorAdjustments, Vignette, WhiteBalance>();
     Add<Area, Ground, Model, Scatter>();
+    Add<BoxCollider, SphereCollider, CapsuleCollider, CharacterController>();
     Add<ParticleSystem>();
     Add<Canvas, CanvasGroup, ClipRect, RectTransform, GridLayout, RowLayout>();
     Add<Font, Image, Label, Button, ScrollView, Slider>();

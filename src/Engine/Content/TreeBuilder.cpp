@@ -3,14 +3,15 @@
 #include "Engine/Content/ContentLibrary.h"
 #include "Engine/Content/ContentReferences.h"
 #include "Engine/Core/Format.h"
+#include "Engine/Physics/Layers.h"
 #include "Engine/Scene/Instantiate.h"
 
 namespace Engine {
 namespace {
 
 [[noreturn]] void FailAsUnknown(const JsonReader& value) {
-    value.Fail("an object has no such field (it has: name, template, active, position, rotation, scale, components, "
-               "children, overrides)");
+    value.Fail("an object has no such field (it has: name, template, active, tag, layer, position, rotation, scale, "
+               "components, children, overrides)");
 }
 
 } // namespace
@@ -51,6 +52,14 @@ bool TreeBuilder::Apply(SceneObject& object, std::string_view name, const JsonRe
         object.SetName(value.Text());
     } else if (name == "active") {
         object.SetActive(value.Bool());
+    } else if (name == "tag") {
+        object.SetTag(value.Text());
+    } else if (name == "layer") {
+        try {
+            object.SetLayer(Layers::FromName(value.Text()));
+        } catch (const std::invalid_argument& error) {
+            value.Fail(error.what());
+        }
     } else if (name == "position") {
         transform.SetLocalPosition(value.As<Vec3>());
     } else if (name == "rotation") {

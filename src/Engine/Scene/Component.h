@@ -9,6 +9,7 @@
 namespace Engine {
 
 struct AuthoredType;
+class Collider;
 
 /// A piece of a scene object that the engine calls. Its object owns it; everybody else holds a `Handle`.
 ///
@@ -38,6 +39,7 @@ protected:
 
 private:
     friend class ComponentScheduler;
+    friend class PhysicsWorld;
     friend class SceneObject;
     friend class World;
 
@@ -58,6 +60,11 @@ private:
     virtual void OnDisable() {}
     /// Once, if it was created. Everything that goes in the same frame still exists.
     virtual void OnDestroy() {}
+    /// On the components of a trigger's object, after a physics step, for a solid collider or a character controller
+    /// that has come in, is still inside or has left. One that is disabled, deactivated or destroyed leaves at once.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
 
     /// Runs the callbacks that the state of the component and its object call for. It may be called at any time.
     void CatchUp();

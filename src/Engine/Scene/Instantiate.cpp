@@ -10,6 +10,8 @@ public:
     SceneObject& CopyStructure(const SceneObject& original, SceneObject& parent) {
         SceneObject& copy = SceneObject::Create(original.Name(), &parent);
         copy.SetActive(original.IsActiveSelf());
+        copy.SetTag(original.Tag());
+        copy.SetLayer(original.Layer());
         const Transform& from = original.GetTransform();
         Transform& to = copy.GetTransform();
         to.SetLocalPosition(from.LocalPosition());

@@ -1,6 +1,7 @@
 #include "Engine/Scene/SceneObject.h"
 
 #include "Engine/Core/Format.h"
+#include "Engine/Physics/Layers.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/World.h"
 
@@ -35,6 +36,13 @@ const std::string& SceneObject::SceneName() const {
 void SceneObject::SetActive(bool active) {
     _isActiveSelf = active;
     RefreshActivity();
+}
+
+void SceneObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= Layers::Count) {
+        throw std::out_of_range(Format("'{}' can't be on layer {}: there are {}", _name, layer, Layers::Count));
+    }
+    _layer = static_cast<std::uint8_t>(layer);
 }
 
 void SceneObject::SetParent(SceneObject* parent, Keep keep) {

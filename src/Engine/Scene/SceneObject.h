@@ -30,6 +30,15 @@ public:
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }
 
+    /// "Untagged" unless it is given another, which game code compares to tell what it has met.
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    /// From 0 to 31, the default; queries pick layers with a mask (see `Physics::LayerMask`). Content names them.
+    int Layer() const { return _layer; }
+    /// Throws outside 0 to 31.
+    void SetLayer(int layer);
+
     /// Runs the callbacks of the components that this concerns before it returns.
     void SetActive(bool active);
     bool IsActiveSelf() const { return _isActiveSelf; }
@@ -134,8 +143,10 @@ private:
     Transform _transform;
     SceneObject* _parent = nullptr;
     std::string _name;
+    std::string _tag = "Untagged";
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<SceneObject>> _children;
+    std::uint8_t _layer = 0;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
     bool _isDoomed = false;

@@ -19,6 +19,17 @@ void Ground::DeclareFields(Fields<Ground>& fields) {
         .Add("paths", &Ground::paths);
 }
 
+void Ground::OnCreate() {
+    constexpr float Beyond = 100;
+    constexpr float Thickness = 10;
+    const Rect covered = Covered();
+    const Vec2 middle = covered.Center();
+    const float height = GetTransform().Position().y;
+    _bodies = std::make_unique<StaticBodies>(*this);
+    _bodies->AddBox({middle.x, height - Thickness / 2, middle.y},
+                    {covered.Size().x / 2 + Beyond, Thickness / 2, covered.Size().y / 2 + Beyond});
+}
+
 void Ground::Fill(Mesh& tile, const Rect& part) const {
     // About a metre apart: close enough for the bends of a path and for the pool of a point light.
     const glm::ivec2 cells(glm::ceil(part.Size()));

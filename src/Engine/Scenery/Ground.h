@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Physics/StaticBodies.h"
 #include "Engine/Scenery/Area.h"
 #include "Engine/Scenery/TiledRenderer.h"
 
@@ -23,6 +24,9 @@ public:
     static void DeclareFields(Fields<Ground>& fields);
 
 private:
+    /// Its collider: a slab under all of it and well beyond, so that nothing falls out of the world at its edge.
+    void OnCreate() override;
+    void OnDestroy() override { _bodies.reset(); }
     void Fill(Mesh& tile, const Rect& part) const override;
     void SubmitTile(const Mesh& tile, DrawList& list) const override { list.Add(tile, material, Mat4()); }
     Color ColorAt(const Vec2& point) const;
@@ -32,6 +36,7 @@ private:
     /// Each is painted over those before it.
     std::vector<Patch> patches;
     Handle<Area> paths;
+    std::unique_ptr<StaticBodies> _bodies;
 };
 
 } // namespace Engine

@@ -9,6 +9,10 @@ void Scatter::Rule::DeclareFields(Fields<Rule>& fields) {
     fields.Add("area", &Rule::area).Add("from", &Rule::from).Add("to", &Rule::to);
 }
 
+void Scatter::PropCollider::DeclareFields(Fields<PropCollider>& fields) {
+    fields.Add("model", &PropCollider::model).Add("radius", &PropCollider::radius).Add("height", &PropCollider::height);
+}
+
 void Scatter::DeclareFields(Fields<Scatter>& fields) {
     fields.Inherit<TiledRenderer>()
         .Add("models", &Scatter::models)
@@ -19,15 +23,36 @@ void Scatter::DeclareFields(Fields<Scatter>& fields) {
         .Add("rules", &Scatter::rules)
         .Add("scale", &Scatter::scale)
         .Add("lean", &Scatter::lean)
-        .Add("tints", &Scatter::tints);
+        .Add("tints", &Scatter::tints)
+        .Add("colliders", &Scatter::colliders);
 }
 
 void Scatter::OnAfterLoad() {
     if (models.empty() || std::ranges::any_of(models, [](const Handle<Mesh>& model) { return !model; })) {
         throw std::invalid_argument("a scatter needs models");
     }
+    if (std::ranges::any_of(colliders, [](const PropCollider& collider) {
+            return !collider.model || !(collider.radius > 0) || !(collider.height > 0);
+        })) {
+        throw std::invalid_argument("a collider needs a model, a radius and a height");
+    }
     if (spacing < 0.25f) {
         throw std::invalid_argument("spacing must be at least 0.25");
+    }
+}
+
+void Scatter::OnCreate() {
+    if (colliders.empty()) {
+        return;
+    }
+    _bodies = std::make_unique<StaticBodies>(*this);
+    for (const ScatteredProp& prop : PropsIn(Covered())) {
+        const auto collider = std::ranges::find(colliders, prop.model, &PropCollider::model);
+        if (collider != colliders.end()) {
+            const float propScale = Length(Vec3(prop.localToWorld[1]));
+            _bodies->AddCylinder(Vec3(prop.localToWorld[3]), collider->radius * propScale,
+                                 collider->height * propScale);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Physics/StaticBodies.h"
 #include "Engine/Scenery/Area.h"
 #include "Engine/Scenery/TiledRenderer.h"
 
@@ -24,6 +25,16 @@ public:
         float to = 1000;
     };
 
+    /// Makes each prop of a model solid: an upright cylinder about its trunk or its stone, scaled with the prop.
+    /// Models without one, such as grass and flowers, are walked through.
+    struct PropCollider {
+        static void DeclareFields(Fields<PropCollider>& fields);
+
+        Handle<Mesh> model;
+        float radius = 0.3f;
+        float height = 2;
+    };
+
     static void DeclareFields(Fields<Scatter>& fields);
     void OnAfterLoad();
 
@@ -31,6 +42,9 @@ public:
     std::vector<ScatteredProp> PropsIn(const Rect& part) const;
 
 private:
+    /// The colliders of all its props, at once: unlike the pictures, they are needed before anyone looks.
+    void OnCreate() override;
+    void OnDestroy() override { _bodies.reset(); }
     void Fill(std::vector<ScatteredProp>& tile, const Rect& part) const override { tile = PropsIn(part); }
     void SubmitTile(const std::vector<ScatteredProp>& tile, DrawList& list) const override;
     float Overhang() const override;
@@ -52,6 +66,9 @@ private:
     float lean = 0;
     /// Each prop is tinted with a blend of two neighbours in this list.
     std::vector<Color> tints;
+    std::vector<PropCollider> colliders;
+
+    std::unique_ptr<StaticBodies> _bodies;
 };
 
 } // namespace Engine

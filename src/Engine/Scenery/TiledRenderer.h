@@ -18,7 +18,7 @@ public:
 
     void Submit(DrawList& list) final {
         const Vec3 origin = GetTransform().Position();
-        const Rect whole{Vec2(origin.x, origin.z) - size / 2.0f, Vec2(origin.x, origin.z) + size / 2.0f};
+        const Rect whole = Covered();
         const glm::ivec2 first(glm::floor(whole.min / TileSize));
         const glm::ivec2 end(glm::ceil(whole.max / TileSize));
         const float reach = TileSize * 0.71f + Overhang();
@@ -37,6 +37,11 @@ public:
     }
 
 protected:
+    /// The rectangle of the world's X and Z that it covers.
+    Rect Covered() const {
+        const Vec3 origin = GetTransform().Position();
+        return {Vec2(origin.x, origin.z) - size / 2.0f, Vec2(origin.x, origin.z) + size / 2.0f};
+    }
     /// `part` is in X and Z of the world.
     virtual void Fill(Tile& tile, const Rect& part) const = 0;
     virtual void SubmitTile(const Tile& tile, DrawList& list) const = 0;
