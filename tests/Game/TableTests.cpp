@@ -1,6 +1,8 @@
 #include "Scripts/GameTypes.h"
 #include "Scripts/Models/BiomesConfigs.h"
+#include "Scripts/Models/CharacterStatsModel.h"
 #include "Scripts/Models/ColorPalletUtils.h"
+#include "Scripts/Models/ConfigurationsMaster.h"
 #include "Scripts/Models/EnemiesConfig.h"
 #include "Scripts/Models/StatsIconsContainer.h"
 #include "Scripts/Models/WeaponsConfigsMaster.h"
@@ -137,6 +139,63 @@ TEST_F(Tables, EveryBiomeFactorAppliesButOnlyThoseTrueToTheirLabelAreListed) {
     EXPECT_THAT(biomes.GetEnemiesWeaknesses(SceneName::Scene_1), ElementsAre(Blood));
     EXPECT_THAT(biomes.GetEnemiesArmors(SceneName::Scene_1), ElementsAre(Astral));
     EXPECT_THAT(biomes.GetEnemiesArmors(SceneName::Scene_2), IsEmpty());
+}
+
+// The game's own tables: faults here would pass every load and show up only in play.
+using AuthoredTables = HarnessTest;
+
+TEST_F(AuthoredTables, WeaponsAndHeroStatsHoldTogether) {
+    Launch(Desktop::InstalledContent(Duskar::GameTypes()));
+    const auto& master =
+        dynamic_cast<Telvo::Models::ConfigurationsMaster&>(App().Content().Load("Tables/ConfigurationsMaster"));
+    const WeaponsConfigsMaster& weapons = *master.weaponsConfigs;
+
+    // A new game equips weapon 1 in the claw slot.
+    const auto first = weapons.TryGetConfig(1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->category, MainCharacterWeaponCategory::Claw);
+    EXPECT_EQ(first->rarity, ItemRarity::Common);
+
+    std::set<int> ids;
+    std::set<std::pair<MainCharacterWeaponCategory, ItemRarity>> kinds;
+    std::set<std::pair<MainCharacterWeaponCategory, DamageType>> typed;
+    for (const auto& weapon : weapons.weaponConfigs) {
+        SCOPED_TRACE(weapon->weaponName);
+        EXPECT_GT(weapon->id, 0);
+        EXPECT_TRUE(ids.insert(weapon->id).second) << "a second weapon with id " << weapon->id << " is unreachable";
+        EXPECT_TRUE(weapon->icon);
+        EXPECT_THAT(weapon->weaponName.size(), testing::AllOf(testing::Gt(0u), testing::Le(16u)));
+        kinds.emplace(weapon->category, weapon->rarity);
+        typed.emplace(weapon->category, weapon->damageType);
+
+        // A claw's attack clip must end before its next attack; stones are slower.
+        const bool claw = weapon->category == MainCharacterWeaponCategory::Claw;
+        const auto atOne = weapons.GetStatForLevel(*weapon, 1);
+        EXPECT_THAT(atOne.cooldown, claw ? testing::AllOf(testing::Ge(0.8f), testing::Le(2.0f))
+                                         : testing::AllOf(testing::Ge(1.5f), testing::Le(4.0f)));
+        // Levels matter, but not so much that level 10 is a different game.
+        const float growth = weapons.GetStatForLevel(*weapon, 10).damage / atOne.damage;
+        EXPECT_THAT(growth, testing::AllOf(testing::Gt(2.0f), testing::Lt(5.0f)));
+    }
+    EXPECT_EQ(kinds.size(), 8u) << "every rarity of both categories";
+    EXPECT_EQ(typed.size(), 6u) << "every damage type of both categories";
+
+    // Each step of rarity is clearly better.
+    EXPECT_GT(weapons.rareMult, weapons.commonMult * 1.25f);
+    EXPECT_GT(weapons.epicMult, weapons.rareMult * 1.25f);
+    EXPECT_GT(weapons.lgndryMult, weapons.epicMult * 1.25f);
+
+    // Whatever the hero starts with, and every damage type, has an icon to show.
+    const StatsIconsContainer& icons = *master.statsIconsContainer;
+    for (const StatModifierData& stat : master.characterStatsModel->initialStats) {
+        EXPECT_TRUE(icons.GetIcon(stat)) << stat.GetPrintable();
+    }
+    for (const DamageType type : {Blood, Wild, Astral}) {
+        EXPECT_TRUE(icons.GetDamageTypeIcon(type));
+        EXPECT_TRUE(icons.GetIcon(Flat(StatType::Damage, 1, type)));
+        EXPECT_TRUE(icons.GetIcon(Flat(StatType::Armor, 1, type)));
+    }
+    EXPECT_NE(icons.GetDamageTypeIcon(Wild), icons.GetDamageTypeIcon(Astral));
 }
 
 } // namespace
