@@ -83,9 +83,12 @@ void CharacterController::Move(const Vec3& motion) {
         _isGrounded = false;
         return;
     }
-    PhysicsWorld::Current().FollowTransformsOnce();
+    PhysicsWorld& world = PhysicsWorld::Current();
+    world.FollowTransformsOnce();
     // Where its transform now is, which may have been set since the last move.
-    Follow();
+    const bool wasPutElsewhere = Follow();
+    // Only a teleport, something else that moved or a sweep that started against something can leave it overlapping.
+    bool mayOverlap = wasPutElsewhere || world.Moves() != _movesSeen;
 
     const bool wasGrounded = _isGrounded;
     _isGrounded = false;
@@ -102,6 +105,7 @@ void CharacterController::Move(const Vec3& motion) {
             at += remaining;
             break;
         }
+        mayOverlap = mayOverlap || hit->distance < skinWidth / 2;
         Vec3 normal = hit->normal;
         // Stop where the gap along the normal is the skin; head on that is the skin, grazing it is less travel.
         const float approach = std::max(-Dot(direction, normal), 0.05f);
@@ -116,7 +120,9 @@ void CharacterController::Move(const Vec3& motion) {
         remaining = direction * (length - travel);
         remaining -= normal * std::min(Dot(remaining, normal), 0.0f);
     }
-    at = PushOut(at);
+    if (mayOverlap) {
+        at = PushOut(at);
+    }
 
     if (motion.y <= 0 && !_isGrounded) {
         // Down to the ground below, if it is within the skin, or within a step of ground that it stood on.
@@ -130,6 +136,7 @@ void CharacterController::Move(const Vec3& motion) {
     }
     GetTransform().SetPosition(at - center);
     Follow();
+    _movesSeen = world.Moves();
 }
 
 std::optional<CharacterController::Hit> CharacterController::Sweep(const Vec3& from, const Vec3& motion) const {

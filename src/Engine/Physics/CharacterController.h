@@ -58,6 +58,8 @@ private:
     bool IsWalkable(const Vec3& normal) const;
 
     bool _isGrounded = false;
+    /// What the world's count of moves was at the last move; while nothing else moves, nothing can come into it.
+    std::uint64_t _movesSeen = ~std::uint64_t{0};
 };
 
 } // namespace Engine

@@ -31,12 +31,12 @@ Collider::Placement Collider::WorldPlacement() const {
     return {TransformPoint(matrix, center), GetTransform().Rotation(), ScaleOf(matrix)};
 }
 
-void Collider::Follow() {
+bool Collider::Follow() {
     const Mat4& matrix = GetTransform().LocalToWorld();
     const std::array<float, 3> dimensions = Dimensions();
     const bool isReshaped = dimensions != _madeFrom || !_shape;
     if (!isReshaped && matrix == _placedFrom) {
-        return;
+        return false;
     }
     const Placement placement = WorldPlacement();
     if (isReshaped || ScaleOf(matrix) != ScaleOf(_placedFrom)) {
@@ -50,6 +50,7 @@ void Collider::Follow() {
     if (_isInWorld) {
         PhysicsWorld::Current().Bullet().updateSingleAabb(_body.get());
     }
+    return true;
 }
 
 void Collider::OnEnable() {

@@ -52,8 +52,8 @@ protected:
 
     /// Null while it is not live.
     btCollisionObject* Body() const { return _isInWorld ? _body.get() : nullptr; }
-    /// Puts the body where the object now is, at once.
-    void Follow();
+    /// Puts the body where the object now is, at once. True when it had to move.
+    bool Follow();
 
 private:
     friend class PhysicsWorld;

@@ -68,6 +68,7 @@ void PhysicsWorld::Join(Collider& collider, btCollisionObject& body) {
     _colliders.push_back(&collider);
     // Its fields are often set just after it is added, and the next query should see them.
     _followedInFrame = Never;
+    ++_moves;
 }
 
 void PhysicsWorld::Leave(Collider& collider) {
@@ -96,7 +97,9 @@ void PhysicsWorld::FollowTransforms() {
     _followedInFrame = Runtime::Current().Clock().frame;
     _followedAtStep = _steps;
     for (Collider* collider : _colliders) {
-        collider->Follow();
+        if (collider->Follow()) {
+            ++_moves;
+        }
     }
 }
 

@@ -43,6 +43,8 @@ public:
     /// Moves the bodies of the colliders whose transforms have changed, once in each stage of a frame.
     void FollowTransformsOnce();
     void FollowTransforms();
+    /// Counts the times that colliders have followed their transforms somewhere else, or come into the world.
+    std::uint64_t Moves() const { return _moves; }
     /// After a physics step: the colliders follow their transforms, and the triggers report.
     void AfterPhysicsStep();
 
@@ -77,6 +79,7 @@ private:
     std::uint64_t _followedInFrame = Never;
     std::uint64_t _followedAtStep = 0;
     std::uint64_t _steps = 0;
+    std::uint64_t _moves = 0;
     // Kept, so that a steady step allocates nothing.
     std::vector<Collider*> _triggersToReport;
     std::vector<Collider*> _found;
