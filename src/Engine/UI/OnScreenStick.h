@@ -3,6 +3,8 @@
 #include "Engine/UI/Control.h"
 #include "Engine/UI/RectTransform.h"
 
+#include <optional>
+
 namespace Engine {
 
 /// A thumb stick drawn on the screen, which feeds the actions bound to "<Stick>/position".
