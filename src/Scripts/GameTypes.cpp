@@ -6,14 +6,22 @@
 #include "Foundation/UIManagement/MainWindow.h"
 #include "Foundation/UIManagement/Panel.h"
 #include "Foundation/UIManagement/PopupWindow.h"
+#include "Modules/FloatingJoystick/FloatingJoystickPresenter.h"
 #include "Scripts/Base/GameInitializationManager.h"
 #include "Scripts/Base/SceneManagement/SceneContextBase.h"
+#include "Scripts/Base/Services/BgMusicService.h"
 #include "Scripts/Base/Services/CameraShakeService.h"
 #include "Scripts/Base/Services/PopupManager.h"
 #include "Scripts/Base/Services/TaskExecutorService.h"
 #include "Scripts/Base/Services/UiResourceFlyAnimatorService.h"
+#include "Scripts/Core/Combat/HpBarPresenter.h"
 #include "Scripts/Core/LightManagement/GraphicsService.h"
 #include "Scripts/Core/LightManagement/ShaderFlash.h"
+#include "Scripts/Core/PlayerCharacter/Animation/CharacterAnimationEventController.h"
+#include "Scripts/Core/PlayerCharacter/DynamicCameraZoomPresenter.h"
+#include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
+#include "Scripts/Core/PlayerCharacter/PlayerDayNightTransformationEffectPresenter.h"
+#include "Scripts/Meta/WeaponUnlockedPopup.h"
 #include "Scripts/Models/BiomesConfigs.h"
 #include "Scripts/Models/CharacterStatsModel.h"
 #include "Scripts/Models/ConfigurationsMaster.h"
@@ -64,7 +72,20 @@ Engine::TypeRegistry GameTypes() {
     types.Add<Core::Graphics::GraphicsService>();
     types.Add<Core::Graphics::LightingPreset>();
 
+    // The hero
+    types.Add<Telvo::Gameplay::PlayerCharacterPresenter>();
+    types.Add<Telvo::Gameplay::PlayerHpView>();
+    types.Add<Telvo::Gameplay::CharacterMovementController>();
+    types.Add<Telvo::Gameplay::DynamicCameraZoomPresenter>();
+    types.Add<Telvo::Gameplay::Stick::FloatingJoystickPresenter>();
+    types.Add<Telvo::Gameplay::PlayerDayNightTransformationEffectPresenter>();
+    types.Add<Telvo::Gameplay::Animation::PlayerAnimationStatePresenter>();
+    types.Add<Telvo::Gameplay::Animation::CharacterAnimationEventController>();
+    types.Add<Telvo::Project::Base::BgMusicService>();
+    types.Add<Core::Combat::HpBarPresenter>();
+
     // Interface
+    types.Add<Telvo::Meta::WeaponUnlockedPopup>();
     types.Add<UI::BloodOverlayPresenter>();
     types.Add<UI::SplashCanvasPresenter>();
 

@@ -38,7 +38,8 @@ TEST_F(StartUp, ShowsTheSplashForASecondAndThenTheFirstAreaWhateverWasLastSaved)
                     "SoundManager is muted? FalseSoundManager music volume: 1 | SoundManager muted music volume: 1",
                     "[GameInitializationManager]: initialization done", "[SceneManagerUtils]: ctor",
                     "[SceneManagerUtils]: saved scene name: Scene_2", "[SceneManagerUtils]: LoadScene: Scene_1!",
-                    "[SceneManagerUtils]: OnSceneLoaded: Scene_1"));
+                    "[SceneManagerUtils]: OnSceneLoaded: Scene_1",
+                    "[WorldBGMusicManager]: is day? True | lastSource null? True | now what?"));
 }
 
 TEST_F(StartUp, TheDeviceIdentifierIsMadeOncePerInstallation) {

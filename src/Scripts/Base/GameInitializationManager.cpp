@@ -6,13 +6,18 @@
 #include "Scripts/Base/PersistentDataPort/PreferencesPersistentDataService.h"
 #include "Scripts/Base/SceneManagement/SceneManagerUtils.h"
 #include "Scripts/Base/Services/ActionQueueService.h"
+#include "Scripts/Base/Services/BgMusicService.h"
 #include "Scripts/Base/Services/CameraShakeService.h"
 #include "Scripts/Base/Services/HapticService.h"
+#include "Scripts/Base/Services/InventoryService.h"
 #include "Scripts/Base/Services/PopupManager.h"
 #include "Scripts/Base/Services/TaskExecutorService.h"
 #include "Scripts/Base/Services/UiResourceFlyAnimatorService.h"
+#include "Scripts/Base/Services/WeaponLoadoutService.h"
 #include "Scripts/Core/LightManagement/DayNightCycleService.h"
 #include "Scripts/Core/LightManagement/GraphicsService.h"
+#include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
+#include "Scripts/Core/PlayerCharacter/PlayerStatsService.h"
 #include "Scripts/Models/ConfigurationsMaster.h"
 #include "Scripts/Utils/Vector3Converter.h"
 
@@ -26,7 +31,9 @@ void GameInitializationManager::DeclareFields(Engine::Fields<GameInitializationM
         .Add("graphicsService", &GameInitializationManager::graphicsService)
         .Add("configurationsMaster", &GameInitializationManager::configurationsMaster)
         .Add("uiResourceFlyAnimatorService", &GameInitializationManager::uiResourceFlyAnimatorService)
+        .Add("playerController", &GameInitializationManager::playerController)
         .Add("cameraShakeService", &GameInitializationManager::cameraShakeService)
+        .Add("bgMusicService", &GameInitializationManager::bgMusicService)
         .Add("taskExecutorService", &GameInitializationManager::taskExecutorService);
 }
 
@@ -39,6 +46,7 @@ GameInitializationManager::~GameInitializationManager() {
 
 void GameInitializationManager::OnCreate() {
     GetObject().SurviveSceneLoads();
+    playerController->GetObject().SetActive(false);
     Run(Init());
 }
 
@@ -79,9 +87,13 @@ void GameInitializationManager::RegisterServices() {
     MakeAndRegister<Gameplay::DayNightCycleService>();
     ServiceLocator::Register(popupManager.Get());
     ServiceLocator::Register(uiResourceFlyAnimatorService.Get());
+    MakeAndRegister<Gameplay::PlayerStatsService>();
+    MakeAndRegister<InventoryService>();
     MakeAndRegister<Telvo::Base::ActionQueueService>();
+    MakeAndRegister<WeaponLoadoutService>();
     MakeAndRegister<CoreGame::Utils::HapticService>();
     ServiceLocator::Register(cameraShakeService.Get());
+    ServiceLocator::Register(bgMusicService.Get());
     ServiceLocator::Register(taskExecutorService.Get());
 }
 

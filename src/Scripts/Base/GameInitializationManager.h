@@ -22,6 +22,12 @@ class ConfigurationsMaster;
 namespace Telvo::Ui::Utils {
 class UiResourceFlyAnimatorService;
 }
+namespace Telvo::Gameplay {
+class PlayerCharacterPresenter;
+}
+namespace Telvo::Project::Base {
+class BgMusicService;
+}
 
 namespace Telvo::Project::Base {
 
@@ -45,7 +51,9 @@ private:
     Engine::Handle<Duskar::Core::Graphics::GraphicsService> graphicsService;
     Engine::Handle<Models::ConfigurationsMaster> configurationsMaster;
     Engine::Handle<Ui::Utils::UiResourceFlyAnimatorService> uiResourceFlyAnimatorService;
+    Engine::Handle<Gameplay::PlayerCharacterPresenter> playerController;
     Engine::Handle<CoreGame::Utils::CameraShakeService> cameraShakeService;
+    Engine::Handle<BgMusicService> bgMusicService;
     Engine::Handle<Meta::TaskExecutorService> taskExecutorService;
 
     std::vector<std::unique_ptr<Service>> _madeServices;

@@ -1,6 +1,8 @@
 #include "Scripts/Base/SceneManagement/SceneContextBase.h"
 
 #include "Engine/Scene/Scenes.h"
+#include "Scripts/Base/Services/BgMusicService.h"
+#include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
 #include "Scripts/UI/SplashCanvasPresenter.h"
 
 namespace Duskar::Base::SceneManagement {
@@ -9,9 +11,15 @@ void SceneContextBase::DeclareFields(Engine::Fields<SceneContextBase>& fields) {
     fields.Add("sceneName", &SceneContextBase::sceneName).Add("spawnPoint", &SceneContextBase::spawnPoint);
 }
 
-Engine::Task<> SceneContextBase::Setup(bool /*spawnPlayer*/) {
+Engine::Task<> SceneContextBase::Setup(bool spawnPlayer) {
+    if (spawnPlayer) {
+        const auto hero = Engine::FindComponent<Telvo::Gameplay::PlayerCharacterPresenter>(Engine::Inactive::Include);
+        hero->GetObject().SetActive(true);
+        hero->Spawn(spawnPoint->Position());
+    }
     co_await Engine::Milliseconds(100);
     Engine::FindComponent<UI::SplashCanvasPresenter>(Engine::Inactive::Include)->GetObject().SetActive(false);
+    ServiceLocator::Find<Telvo::Project::Base::BgMusicService>().Initial();
 }
 
 } // namespace Duskar::Base::SceneManagement
