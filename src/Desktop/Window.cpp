@@ -130,6 +130,10 @@ void Window::PumpEvents(Engine::Runtime& runtime) {
             break;
         case SDL_WINDOWEVENT:
             HearWindowEvent(event.window.event);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                // The releases of what is held now go to another window.
+                input.ReleaseAll();
+            }
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
