@@ -1,9 +1,11 @@
 #include "Engine/Core/Format.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/SphereCollider.h"
+#include "Engine/Physics/UprightShapes.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scenery/Ground.h"
 #include "Engine/Scenery/Scatter.h"
@@ -138,6 +140,78 @@ TEST_F(PhysicsTest, AHeroLandsStaysGroundedDownASmallStepAndIsPushedOutOfWhatItI
     hero.Move({0, -0.1f, 0});
     EXPECT_GE(hero.GetTransform().Position().x, 10.5f + 0.4f);
     EXPECT_NEAR(hero.GetTransform().Position().y, 0.01f, 0.011f);
+}
+
+/// The first contact that Bullet's general sweep finds, whichever way its normal points.
+struct FirstContact final : btCollisionWorld::ConvexResultCallback {
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool /*normalInWorldSpace*/) override {
+        m_closestHitFraction = std::min(m_closestHitFraction, result.m_hitFraction);
+        normal = result.m_hitNormalLocal;
+        return m_closestHitFraction;
+    }
+    btVector3 normal;
+};
+
+TEST(UprightShapes, MeetWhatStandsUprightWhereBulletsGeneralSweepDoes) {
+    // Turned about Y only, or not at all; the capsule that moves is a character's.
+    btBoxShape box({1.2f, 1, 0.7f});
+    btCylinderShape cylinder({0.8f, 0.8f, 0.8f});
+    btCapsuleShape capsule(0.4f, 1.2f);
+    btSphereShape sphere(0.6f);
+    const btCapsuleShape mover(0.4f, 1.0f);
+    SeededRandom random(11);
+    const auto draw = [&](float from, float to) { return Random::Range(from, to, random); };
+    int sideways = 0;
+    int onTop = 0;
+    for (btCollisionShape* shape : std::initializer_list<btCollisionShape*>{&box, &cylinder, &capsule, &sphere}) {
+        btCollisionObject body;
+        body.setCollisionShape(shape);
+        for (int sweep = 0; sweep < 400; ++sweep) {
+            body.setWorldTransform(
+                btTransform(btQuaternion(btVector3(0, 1, 0), draw(0, 3.14f)), btVector3(0, draw(0.5f, 1.2f), 0)));
+            // From beside it at about the same height, or from above it, by up to 1.2 m in any way.
+            const bool fromAbove = sweep % 4 == 0;
+            const btVector3 from = fromAbove ? btVector3(draw(-0.3f, 0.3f), draw(3.2f, 3.6f), draw(-0.1f, 0.1f))
+                                             : btVector3(draw(-3, 3), draw(0.4f, 3.0f), draw(-3, 3));
+            const btVector3 motion = fromAbove ? btVector3(draw(-0.05f, 0.05f), draw(-1.5f, 0), draw(-0.05f, 0.05f))
+                                               : btVector3(draw(-2.5f, 2.5f), draw(-0.2f, 0.2f), draw(-2.5f, 2.5f));
+            const UprightShapes::Capsule moving{from, mover.getHalfHeight(), mover.getRadius()};
+            const auto answer = UprightShapes::Sweep(body, moving, motion);
+            const auto grown = UprightShapes::Sweep(body, {from, moving.halfCore, moving.radius + 0.005f}, motion);
+            const auto shrunk = UprightShapes::Sweep(body, {from, moving.halfCore, moving.radius - 0.005f}, motion);
+            btCollisionObject start;
+            start.setCollisionShape(
+                const_cast<btCapsuleShape*>(&mover)); // NOLINT(cppcoreguidelines-pro-type-const-cast)
+            start.setWorldTransform(btTransform(btQuaternion::getIdentity(), from));
+            if (!answer.isKnown || (answer.contact && answer.contact->fraction == 0)) {
+                continue;
+            }
+            (fromAbove ? onTop : sideways) += 1;
+            FirstContact bullet;
+            btCollisionWorld::objectQuerySingle(&mover, start.getWorldTransform(),
+                                                btTransform(btQuaternion::getIdentity(), from + motion), &body, shape,
+                                                body.getWorldTransform(), bullet, 0);
+            const std::string where = Format("shape {}, sweep {}", shape->getName(), sweep);
+            if (!bullet.hasHit()) {
+                // A near miss may go either way.
+                EXPECT_TRUE(!answer.contact || !shrunk.contact) << where;
+                continue;
+            }
+            ASSERT_TRUE(answer.contact || grown.contact) << where;
+            if (answer.contact) {
+                // Bullet rounds a box's edges by its margin of 4 cm, and so meets a corner up to that much later;
+                // the box as made has sharp ones.
+                const float margin = shape == &box ? 0.04f : 0.005f;
+                EXPECT_NEAR(answer.contact->fraction * motion.length(), bullet.m_closestHitFraction * motion.length(),
+                            margin)
+                    << where;
+                EXPECT_GT(answer.contact->normal.dot(bullet.normal.normalized()), 0.99f) << where;
+            }
+        }
+    }
+    // Both ways of meeting were tried often enough to count.
+    EXPECT_GT(sideways, 500);
+    EXPECT_GT(onTop, 150);
 }
 
 TEST_F(PhysicsTest, ATriggerReportsWhatComesStaysAndLeavesAndWhatIsTakenAway) {

@@ -4,6 +4,7 @@
 #include "Engine/Physics/BulletMath.h"
 #include "Engine/Physics/Layers.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/UprightShapes.h"
 
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 
@@ -20,19 +21,33 @@ constexpr float LeastMove = 1e-5f;
 
 /// The nearest solid thing that a sweep runs into head on. What it only grazes or moves away from is passed by,
 /// so that a capsule that touches a wall slides along it instead of sticking.
+///
+/// Whatever stands upright is met at once, in `needsCollision`; Bullet's own sweep is asked about the rest.
 struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
-    SweepCollector(const btCollisionObject& self, const btVector3& direction) : self(self), direction(direction) {}
+    SweepCollector(const btCollisionObject& self, const UprightShapes::Capsule& capsule, const btVector3& motion)
+        : self(self), capsule(capsule), motion(motion), direction(motion.normalized()) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return PhysicsWorld::Meets(*static_cast<const btCollisionObject*>(proxy->m_clientObject), Layers::All, &self);
+        const auto& body = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!PhysicsWorld::Meets(body, Layers::All, &self)) {
+            return false;
+        }
+        const UprightShapes::SweepAnswer answer = UprightShapes::Sweep(body, capsule, motion);
+        if (!answer.isKnown) {
+            return true;
+        }
+        if (answer.contact && IsHeadOn(answer.contact->normal) && answer.contact->fraction < uprightFraction) {
+            uprightFraction = answer.contact->fraction;
+            uprightNormal = answer.contact->normal;
+        }
+        return false;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         const btVector3 hitNormal =
             normalInWorldSpace ? result.m_hitNormalLocal
                                : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        constexpr float Grazing = -1e-3f;
-        if (hitNormal.dot(direction) > Grazing || result.m_hitFraction > m_closestHitFraction) {
+        if (!IsHeadOn(hitNormal) || result.m_hitFraction > m_closestHitFraction) {
             return m_closestHitFraction;
         }
         m_closestHitFraction = result.m_hitFraction;
@@ -40,17 +55,46 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
         return result.m_hitFraction;
     }
 
+    bool IsHeadOn(const btVector3& hitNormal) const {
+        constexpr float Grazing = -1e-3f;
+        return hitNormal.dot(direction) <= Grazing;
+    }
+
+    /// Whether anything is in the way; if so, the nearest is at `Fraction()`, with `Normal()`.
+    bool HasHit() const { return hasHit() || uprightFraction <= 1; }
+    float Fraction() const { return std::min(m_closestHitFraction, uprightFraction); }
+    btVector3 Normal() const { return uprightFraction <= m_closestHitFraction ? uprightNormal : normal; }
+
     const btCollisionObject& self;
+    UprightShapes::Capsule capsule;
+    btVector3 motion;
     btVector3 direction;
     btVector3 normal{0, 1, 0};
+    /// The nearest upright thing met, at more than 1 for none.
+    mutable float uprightFraction = 2;
+    mutable btVector3 uprightNormal{0, 1, 0};
 };
 
-/// The deepest overlap of the capsule with anything solid, and the way out of it.
+/// The deepest overlap of the capsule with anything solid, or the nearest thing within a gap, and the way out.
 struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
-    explicit OverlapCollector(const btCollisionObject& self) : self(self) {}
+    /// Nothing farther than `within` counts.
+    OverlapCollector(const btCollisionObject& self, const UprightShapes::Capsule& capsule, float within)
+        : self(self), capsule(capsule), depth(within) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return PhysicsWorld::Meets(*static_cast<const btCollisionObject*>(proxy->m_clientObject), Layers::All, &self);
+        const auto& body = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!PhysicsWorld::Meets(body, Layers::All, &self)) {
+            return false;
+        }
+        const UprightShapes::OverlapAnswer answer = UprightShapes::Overlap(body, capsule);
+        if (!answer.isKnown) {
+            return true;
+        }
+        if (answer.depth < depth) {
+            depth = answer.depth;
+            out = answer.out;
+        }
+        return false;
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int /*part0*/,
@@ -65,9 +109,16 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
     }
 
     const btCollisionObject& self;
-    float depth = 0;
-    btVector3 out{0, 1, 0};
+    UprightShapes::Capsule capsule;
+    // Upright things set them in `needsCollision`.
+    mutable float depth;
+    mutable btVector3 out{0, 1, 0};
 };
+
+UprightShapes::Capsule CapsuleOf(const btCollisionObject& body, const Vec3& at) {
+    const auto& shape = static_cast<const btCapsuleShape&>(*body.getCollisionShape());
+    return {ToBullet(at), shape.getHalfHeight(), shape.getRadius()};
+}
 
 } // namespace
 
@@ -145,14 +196,14 @@ std::optional<CharacterController::Hit> CharacterController::Sweep(const Vec3& f
         return std::nullopt;
     }
     btCollisionObject& self = *Body();
-    SweepCollector collector(self, ToBullet(motion / length));
-    const auto& shape = static_cast<const btConvexShape&>(*self.getCollisionShape());
+    const auto& shape = static_cast<const btCapsuleShape&>(*self.getCollisionShape());
+    SweepCollector collector(self, CapsuleOf(self, from), ToBullet(motion));
     PhysicsWorld::Current().Bullet().convexSweepTest(&shape, ToBullet(from, Quat()), ToBullet(from + motion, Quat()),
                                                      collector);
-    if (!collector.hasHit()) {
+    if (!collector.HasHit()) {
         return std::nullopt;
     }
-    return Hit{collector.m_closestHitFraction * length, Normalized(FromBullet(collector.normal))};
+    return Hit{collector.Fraction() * length, Normalized(FromBullet(collector.Normal()))};
 }
 
 Vec3 CharacterController::PushOut(Vec3 at) {
@@ -160,9 +211,11 @@ Vec3 CharacterController::PushOut(Vec3 at) {
     btCollisionWorld& world = PhysicsWorld::Current().Bullet();
     for (int push = 0; push < MostPushes; ++push) {
         self.setWorldTransform(ToBullet(at, Quat()));
-        OverlapCollector collector(self);
+        // What it merely touches is pushed off to the skin too.
+        const float enough = skinWidth / 2;
+        OverlapCollector collector(self, CapsuleOf(self, at), enough);
         world.contactTest(&self, collector);
-        if (collector.depth >= 0) {
+        if (collector.depth >= enough) {
             break;
         }
         at += Normalized(FromBullet(collector.out)) * (skinWidth - collector.depth);
