@@ -11,6 +11,7 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/CharacterController.h"
+#include "Engine/Physics/CylinderCollider.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Light.h"
@@ -42,7 +43,7 @@ TypeRegistry::TypeRegistry()
     Add<Camera, CameraDirector, CameraFollow, CameraNoise, CameraShot>();
     Add<Light, MeshRenderer, PostProcessVolume, Bloom, ChromaticAberration, ColorAdjustments, Vignette, WhiteBalance>();
     Add<Area, Ground, Model, Scatter>();
-    Add<BoxCollider, SphereCollider, CapsuleCollider, CharacterController>();
+    Add<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider, CharacterController>();
     Add<ParticleSystem>();
     Add<Canvas, CanvasGroup, ClipRect, RectTransform, GridLayout, RowLayout>();
     Add<Font, Image, Label, Button, ScrollView, Slider>();
