@@ -3,6 +3,7 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/CharacterController.h"
+#include "Engine/Physics/CylinderCollider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Physics/UprightShapes.h"
@@ -86,6 +87,15 @@ TEST_F(PhysicsTest, AHeroSlidesAlongAWallAndAroundATrunkWithoutSticking) {
     EXPECT_GE(closest, 0.7f);
     EXPECT_GT(hero.GetTransform().Position().z, 9.5f) << "it was held by the trunk";
     EXPECT_TRUE(hero.IsGrounded());
+
+    // A pond, low and round, and as wide as its object's scale makes it.
+    const float x = hero.GetTransform().Position().x;
+    Place<CylinderCollider>("Pond", {x, 0.5f, 16}).GetTransform().SetLocalScale({2, 1, 2});
+    for (int frame = 0; frame < 60; ++frame) {
+        hero.Move({0, -0.1f, 5.0f / 60.0f});
+    }
+    EXPECT_NEAR(hero.GetTransform().Position().z, 16 - 2 * 0.5f - 0.4f - 0.02f, 0.01f);
+    EXPECT_NEAR(hero.GetTransform().Position().x, x, 0.01f);
 }
 
 TEST_F(PhysicsTest, AHeroGoesThroughNothingAtTwelveMetresASecondInTenthOfASecondFrames) {
