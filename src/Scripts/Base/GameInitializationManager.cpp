@@ -14,6 +14,8 @@
 #include "Scripts/Base/Services/TaskExecutorService.h"
 #include "Scripts/Base/Services/UiResourceFlyAnimatorService.h"
 #include "Scripts/Base/Services/WeaponLoadoutService.h"
+#include "Scripts/Core/Combat/Systems/CombatService.h"
+#include "Scripts/Core/Combat/Systems/HpRegeneratorService.h"
 #include "Scripts/Core/LightManagement/DayNightCycleService.h"
 #include "Scripts/Core/LightManagement/GraphicsService.h"
 #include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
@@ -90,6 +92,8 @@ void GameInitializationManager::RegisterServices() {
     MakeAndRegister<Gameplay::PlayerStatsService>();
     MakeAndRegister<InventoryService>();
     MakeAndRegister<Telvo::Base::ActionQueueService>();
+    MakeAndRegister<Duskar::Core::Combat::HpRegeneratorService>();
+    MakeAndRegister<Duskar::Core::Combat::CombatService>();
     MakeAndRegister<WeaponLoadoutService>();
     MakeAndRegister<CoreGame::Utils::HapticService>();
     ServiceLocator::Register(cameraShakeService.Get());
