@@ -15,6 +15,7 @@
 #include "Scripts/Base/Services/TaskExecutorService.h"
 #include "Scripts/Base/Services/UiResourceFlyAnimatorService.h"
 #include "Scripts/Core/Combat/HpBarPresenter.h"
+#include "Scripts/Core/Combat/PassiveMapEntity.h"
 #include "Scripts/Core/LightManagement/GraphicsService.h"
 #include "Scripts/Core/LightManagement/ShaderFlash.h"
 #include "Scripts/Core/PlayerCharacter/Animation/CharacterAnimationEventController.h"
@@ -83,6 +84,9 @@ Engine::TypeRegistry GameTypes() {
     types.Add<Telvo::Gameplay::Animation::CharacterAnimationEventController>();
     types.Add<Telvo::Project::Base::BgMusicService>();
     types.Add<Core::Combat::HpBarPresenter>();
+
+    // Enemies
+    types.Add<Core::Combat::PassiveMapEntity>();
 
     // Interface
     types.Add<Telvo::Meta::WeaponUnlockedPopup>();

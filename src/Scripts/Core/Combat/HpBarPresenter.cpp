@@ -1,6 +1,7 @@
 #include "Scripts/Core/Combat/HpBarPresenter.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Math/Numbers.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Tweening/Tween.h"
 #include "Scripts/Models/ConfigurationsMaster.h"
@@ -51,13 +52,14 @@ void HpBarPresenter::UpdateView() {
     const float maxHp = _damageable->MaxHp();
     hpTxt->text = TextLabelUtils::GetValueRoundedReadyToPrint(std::max(hp, 0.0f));
     // A bar without a maximum stays empty rather than filling with what a division by 0 gives.
-    const float fill = maxHp > 0 ? hp / maxHp : 0;
+    const float fill = maxHp > 0 ? Engine::Clamp01(hp / maxHp) : 0;
     Engine::Tween::Member(hbBar, &Engine::Image::fillAmount, fill, 0.1f);
 }
 
 void HpBarPresenter::SetupRewardPresenter(const StatModifierData& statReward, int weaponId, int /*weaponLevel*/) {
     const auto& configs = ServiceLocator::Find<Telvo::Models::ConfigurationsMaster>();
     rewardIcon->GetObject().SetActive(true);
+    rewardValue->GetObject().SetActive(true);
     if (weaponId < 1) {
         rewardValue->text = "+" + TextLabelUtils::GetValueRoundedReadyToPrint(statReward.value);
         rewardIcon->sprite = configs.statsIconsContainer->GetIcon(statReward);
@@ -71,6 +73,11 @@ void HpBarPresenter::SetupRewardPresenter(const StatModifierData& statReward, in
         rewardValue->text = "Relic";
         rewardIcon->GetTransform().SetLocalScale(Engine::Vec3(1.5f));
     }
+}
+
+void HpBarPresenter::HideReward() {
+    rewardIcon->GetObject().SetActive(false);
+    rewardValue->GetObject().SetActive(false);
 }
 
 void HpBarPresenter::OnLateUpdate() {

@@ -18,6 +18,8 @@ public:
     void UpdateView();
     /// A weapon id below 1 shows the stat; `weaponLevel` is not shown.
     void SetupRewardPresenter(const StatModifierData& statReward, int weaponId, int weaponLevel);
+    /// Hides the badge's icon and text, for an enemy that rewards nothing.
+    void HideReward();
 
 private:
     void OnCreate() override;
