@@ -14,14 +14,22 @@
 #include "Scripts/Base/Services/PopupManager.h"
 #include "Scripts/Base/Services/TaskExecutorService.h"
 #include "Scripts/Base/Services/UiResourceFlyAnimatorService.h"
+#include "Scripts/Core/Combat/CoreGameParticlesService.h"
 #include "Scripts/Core/Combat/HpBarPresenter.h"
+#include "Scripts/Core/Combat/Orbits/OrbitRingRenderer.h"
+#include "Scripts/Core/Combat/Orbits/StonePlaceholderOrbitController.h"
 #include "Scripts/Core/Combat/PassiveMapEntity.h"
+#include "Scripts/Core/Combat/Weapons/ClawWeaponSlot.h"
+#include "Scripts/Core/Combat/Weapons/FloatingStoneWeaponSlot.h"
+#include "Scripts/Core/Combat/Weapons/PlayerWeaponsController.h"
 #include "Scripts/Core/LightManagement/GraphicsService.h"
 #include "Scripts/Core/LightManagement/ShaderFlash.h"
 #include "Scripts/Core/PlayerCharacter/Animation/CharacterAnimationEventController.h"
 #include "Scripts/Core/PlayerCharacter/DynamicCameraZoomPresenter.h"
 #include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
 #include "Scripts/Core/PlayerCharacter/PlayerDayNightTransformationEffectPresenter.h"
+#include "Scripts/Core/PlayerCharacter/PlayerRespawnManager.h"
+#include "Scripts/Meta/RespawnPopup.h"
 #include "Scripts/Meta/WeaponUnlockedPopup.h"
 #include "Scripts/Models/BiomesConfigs.h"
 #include "Scripts/Models/CharacterStatsModel.h"
@@ -84,11 +92,24 @@ Engine::TypeRegistry GameTypes() {
     types.Add<Telvo::Gameplay::Animation::CharacterAnimationEventController>();
     types.Add<Telvo::Project::Base::BgMusicService>();
     types.Add<Core::Combat::HpBarPresenter>();
+    types.Add<Telvo::Project::Base::PlayerRespawnManager>();
+
+    // The hero's weapons
+    types.Add<Core::Combat::PlayerWeaponsController>();
+    types.Add<Core::Combat::ClawWeaponSlot>();
+    types.Add<Core::Combat::FloatingStoneWeaponSlot>();
+    types.Add<Core::Combat::FloatingStonesModelPresenter>();
+    types.Add<Core::Combat::FloatingStoneTrailPresenter>();
+    types.Add<Core::Combat::StonePlaceholderOrbit>();
+    types.Add<Core::Combat::StonePlaceholderOrbitController>();
+    types.Add<Core::Combat::OrbitRingRenderer>();
+    types.Add<Telvo::Gameplay::CoreGameParticlesService>();
 
     // Enemies
     types.Add<Core::Combat::PassiveMapEntity>();
 
     // Interface
+    types.Add<Telvo::Meta::RespawnPopup>();
     types.Add<Telvo::Meta::WeaponUnlockedPopup>();
     types.Add<UI::BloodOverlayPresenter>();
     types.Add<UI::SplashCanvasPresenter>();

@@ -8,6 +8,7 @@ namespace Telvo::Gameplay {
 void PlayerCharacterPresenter::DeclareFields(Engine::Fields<PlayerCharacterPresenter>& fields) {
     fields.Add("animationStatePresenter", &PlayerCharacterPresenter::animationStatePresenter)
         .Add("movementController", &PlayerCharacterPresenter::movementController)
+        .Add("weaponsController", &PlayerCharacterPresenter::weaponsController)
         .Add("hpView", &PlayerCharacterPresenter::hpView)
         .Add("nightMoonlight", &PlayerCharacterPresenter::nightMoonlight);
 }
@@ -20,6 +21,8 @@ void PlayerCharacterPresenter::OnStart() {
     _statsService = &ServiceLocator::Find<PlayerStatsService>();
     animationStatePresenter->Setup(*_animationStatesController);
     movementController->Setup(*_animationStatesController);
+    weaponsController->Setup(
+        *_statsService, [this](const Engine::Transform& target) { movementController->RotateToDirection(target); });
     hpView->Setup(*_statsService, [this] { return StatsAccessor(); });
     DayNightCycleService::IsDay().Subscribe(*this, [this](bool isDay) { OnMoonlight(isDay); });
 }

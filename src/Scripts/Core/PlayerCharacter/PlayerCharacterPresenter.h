@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Rendering/Light.h"
+#include "Scripts/Core/Combat/Weapons/PlayerWeaponsController.h"
 #include "Scripts/Core/PlayerCharacter/Animation/PlayerAnimationStatePresenter.h"
 #include "Scripts/Core/PlayerCharacter/CharacterMovementController.h"
 #include "Scripts/Core/PlayerCharacter/PlayerHpView.h"
@@ -26,6 +27,8 @@ public:
 
     /// Moves and turns the hero; the blood hunt takes the feet's position from it.
     Engine::Handle<CharacterMovementController> movementController;
+    /// The hero's automatic weapons; the respawn switches them off while the hero is dead.
+    Engine::Handle<Duskar::Core::Combat::PlayerWeaponsController> weaponsController;
 
 private:
     void OnCreate() override;

@@ -26,6 +26,8 @@ public:
     bool IsAlive() const override;
     void TakeDamage(float value) override;
     void HealUp(float value) override;
+    /// Redraws the bar, for a change of the hit points that did not come through this view.
+    void UpdateView() { hpBarPresenter->UpdateView(); }
 
     /// The stats that hits on the hero are resolved against.
     std::function<StatsList()> AllStatsAccessor;
