@@ -1,0 +1,81 @@
+#include "Engine/Scene/Scenes.h"
+#include "Engine/UI/Label.h"
+#include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
+#include "Scripts/Core/PlayerCharacter/PlayerRespawnManager.h"
+#include "Scripts/Core/PlayerCharacter/PlayerStatsService.h"
+#include "Scripts/Meta/RespawnPopup.h"
+#include "Scripts/Utils/TextLabelUtils.h"
+#include "Support/GameTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using Telvo::Gameplay::PlayerCharacterPresenter;
+using Telvo::Gameplay::PlayerHpView;
+using Telvo::Gameplay::PlayerStatsService;
+
+/// The real game, with the hero standing in the first area, away from its spawn point.
+class Respawn : public GameTest {
+protected:
+    void SetUp() override {
+        LaunchWith();
+        StepUntil([] { return !Scenes::IsLoaded("Initializer") && Hero().GetObject().IsActiveInHierarchy(); });
+        StepSeconds(1.5F);
+        spawnPoint = Hero().GetTransform().Position();
+        Hero().Spawn(spawnPoint + Vec3{4, 0, 3});
+        StepSeconds(0.1F);
+    }
+
+    static PlayerCharacterPresenter& Hero() { return *FindComponent<PlayerCharacterPresenter>(Inactive::Include); }
+    static PlayerHpView& View() { return *Hero().GetObject().GetComponent<PlayerHpView>(); }
+    static PlayerStatsService& Stats() { return ServiceLocator::Find<PlayerStatsService>(); }
+    static std::string BarText() { return Hero().GetObject().FindChild("Hp bar/Number")->GetComponent<Label>()->text; }
+    static bool InControl() { return Hero().weaponsController->CanAttack && Hero().movementController->CanMove; }
+    static bool PopupShown() { return FindComponent<Telvo::Meta::RespawnPopup>().Get() != nullptr; }
+
+    Vec3 spawnPoint;
+};
+
+TEST_F(Respawn, TheFallenHeroComesBackAtTheSpawnPointWithThreeFifthsOfItsHitPointsAndItsBarRedrawn) {
+    const float maxHp = Stats().MaxHp();
+    View().TakeDamage(maxHp + 5);
+    EXPECT_FALSE(InControl()) << "weapons and movement go at once, inside the killing hit";
+    EXPECT_EQ(Log().TakeLines().back(), "[RESPAWN]: player died");
+
+    StepSeconds(0.55F);
+    EXPECT_TRUE(PopupShown());
+    const int clock = Clock().Timer().Value();
+    StepSeconds(1);
+    EXPECT_LT(Distance(Hero().GetTransform().Position(), spawnPoint), 0.05F);
+    EXPECT_FLOAT_EQ(Stats().Hp(), maxHp * 0.6F);
+    StepSeconds(0.2F);
+    EXPECT_EQ(BarText(), Telvo::Ui::Utils::TextLabelUtils::GetValueRoundedReadyToPrint(maxHp * 0.6F))
+        << "not the 0 of the death";
+    EXPECT_FALSE(InControl());
+    EXPECT_EQ(Clock().Timer().Value(), clock) << "the clock stands still behind the countdown";
+
+    StepSeconds(1.3F);
+    EXPECT_TRUE(InControl());
+    StepSeconds(1);
+    EXPECT_FALSE(PopupShown());
+}
+
+TEST_F(Respawn, DeathsDuringARespawnAreIgnoredAndTheNextOneAfterItCounts) {
+    View().TakeDamage(Stats().MaxHp());
+    StepSeconds(1.6F);
+    Log().TakeLines();
+    View().TakeDamage(Stats().MaxHp());
+    StepSeconds(2);
+    EXPECT_THAT(Log().TakeLines(), testing::Not(testing::Contains("[RESPAWN]: player died")));
+    EXPECT_TRUE(InControl());
+    EXPECT_FALSE(Stats().IsAlive()) << "the hero leaves a respawn as the hits left it";
+
+    StepSeconds(2);
+    View().TakeDamage(1);
+    EXPECT_THAT(Log().TakeLines(), testing::Contains("[RESPAWN]: player died"));
+    StepSeconds(3.5F);
+}
+
+} // namespace
+} // namespace Testing
