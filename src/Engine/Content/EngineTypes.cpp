@@ -15,8 +15,10 @@
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/PostProcessVolume.h"
+#include "Engine/Rendering/TrailRenderer.h"
 #include "Engine/Scenery/Ground.h"
 #include "Engine/Scenery/Model.h"
 #include "Engine/Scenery/Scatter.h"
@@ -45,6 +47,7 @@ TypeRegistry::TypeRegistry()
     Add<Area, Ground, Model, Scatter>();
     Add<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider, CharacterController>();
     Add<ParticleSystem>();
+    Add<LineRenderer, TrailRenderer>();
     Add<Canvas, CanvasGroup, ClipRect, RectTransform, GridLayout, RowLayout>();
     Add<Font, Image, Label, Button, ScrollView, Slider>();
     Add<OnScreenStick>();
