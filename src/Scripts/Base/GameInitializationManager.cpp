@@ -15,6 +15,7 @@
 #include "Scripts/Base/Services/UiResourceFlyAnimatorService.h"
 #include "Scripts/Base/Services/WeaponLoadoutService.h"
 #include "Scripts/Core/Combat/Systems/CombatService.h"
+#include "Scripts/Core/Combat/Systems/EnemiesStateManagerService.h"
 #include "Scripts/Core/Combat/Systems/HpRegeneratorService.h"
 #include "Scripts/Core/LightManagement/DayNightCycleService.h"
 #include "Scripts/Core/LightManagement/GraphicsService.h"
@@ -95,6 +96,7 @@ void GameInitializationManager::RegisterServices() {
     MakeAndRegister<Duskar::Core::Combat::HpRegeneratorService>();
     MakeAndRegister<Duskar::Core::Combat::CombatService>();
     MakeAndRegister<WeaponLoadoutService>();
+    MakeAndRegister<Duskar::Core::Combat::EnemiesStateManagerService>();
     MakeAndRegister<CoreGame::Utils::HapticService>();
     ServiceLocator::Register(cameraShakeService.Get());
     ServiceLocator::Register(bgMusicService.Get());
