@@ -200,5 +200,35 @@ TEST_F(Particles, EachParticleIsOneSquareFacingTheCamera) {
     }
 }
 
+TEST_F(Particles, ASquareInTheSystemsPlaneTurnsAndScalesWithTheSystemAndSpinsFromItsStartingTurn) {
+    ParticleSystem& system = Make();
+    system.playOnEnable = false;
+    system.alignment = ParticleAlignment::Local;
+    system.radius = 0;
+    system.startSpeed = Vec2(0);
+    system.startSize = Vec2(1);
+    system.startRotation = Vec2(90);
+    system.rotationSpeed = Vec2(-90);
+    Transform& transform = system.GetTransform();
+    transform.SetPosition({1, 2, 3});
+    transform.SetRotation(FromEuler({0, 0, 30}));
+    transform.SetLocalScale(Vec3(2));
+    system.Emit(1);
+
+    DrawList list;
+    list.Begin(View({0, 0, -10}, Quat(), Vec2(1), 100), -Up);
+    const auto corners = [&] {
+        list.Begin(list.GetView(), -Up);
+        system.Submit(list);
+        return list.Items().front().mesh->Vertices();
+    };
+    const auto inSystem = [&](float x, float y) { return Vec3(transform.LocalToWorld() * Vec4(x, y, 0, 1)); };
+    StepTenths(5);
+    EXPECT_THAT(corners()[2].position, IsNear(inSystem(0, std::sqrt(0.5f))));
+    StepTenths(5);
+    EXPECT_THAT(corners()[2].position, IsNear(inSystem(0.5f, 0.5f)));
+    EXPECT_THAT(corners()[0].position, IsNear(inSystem(-0.5f, -0.5f)));
+}
+
 } // namespace
 } // namespace Testing

@@ -23,6 +23,12 @@ float InRange(const Vec2& range, RandomSource& random) {
     return Random::Range(range.x, range.y, random);
 }
 
+/// The same, but drawing no number for a range of one value, so that adding such a range to the fields changes no
+/// system's sequence.
+float InRangeIfAny(const Vec2& range, RandomSource& random) {
+    return range.x == range.y ? range.x : InRange(range, random);
+}
+
 /// The pieces of a list spread evenly from 0 to 1, blended in a straight line; `none` when it is empty.
 float Along(const std::vector<float>& values, float t, float none) {
     if (values.empty()) {
@@ -56,6 +62,9 @@ void ParticleSystem::DeclareFields(Fields<ParticleSystem>& fields) {
         .Add("velocity", &ParticleSystem::velocity)
         .Add("orbitalSpeed", &ParticleSystem::orbitalSpeed)
         .Add("simulationSpace", &ParticleSystem::simulationSpace)
+        .Add("alignment", &ParticleSystem::alignment)
+        .Add("startRotation", &ParticleSystem::startRotation)
+        .Add("rotationSpeed", &ParticleSystem::rotationSpeed)
         .Add("sizeOverLifetime", &ParticleSystem::sizeOverLifetime)
         .Add("colorOverLifetime", &ParticleSystem::colorOverLifetime)
         .Add("glow", &ParticleSystem::glow);
@@ -167,6 +176,7 @@ void ParticleSystem::Move(float seconds) {
     const Vec3 middle = inWorld ? transform.Position() : Vec3(0);
     const Quat orbit = AngleAxis(orbitalSpeed * seconds, axis);
     for (Particle& particle : _particles) {
+        particle.angle += particle.spin * seconds;
         particle.velocity += fall;
         particle.position += particle.velocity * seconds + drift;
         if (orbitalSpeed != 0) {
@@ -205,6 +215,8 @@ void ParticleSystem::EmitOne() {
     particle.age = 0;
     particle.lifetime = std::max(InRange(startLifetime, _random), 0.001f);
     particle.size = InRange(startSize, _random);
+    particle.angle = Radians(InRangeIfAny(startRotation, _random));
+    particle.spin = Radians(InRangeIfAny(rotationSpeed, _random));
 }
 
 Vec3 ParticleSystem::ToWorld(const Vec3& position) const {
@@ -241,8 +253,13 @@ void ParticleSystem::Submit(DrawList& list) {
         return;
     }
     const View& view = list.GetView();
-    const Vec3 right = Normalized(view.DirectionThrough({1, 0}) - view.DirectionThrough({-1, 0}));
-    const Vec3 up = Normalized(view.DirectionThrough({0, 1}) - view.DirectionThrough({0, -1}));
+    const bool isLocal = alignment == ParticleAlignment::Local;
+    const Mat4& localToWorld = GetTransform().LocalToWorld();
+    // Half a metre of the square's sides; in the system's plane they carry its scale.
+    const Vec3 right =
+        isLocal ? Vec3(localToWorld[0]) : Normalized(view.DirectionThrough({1, 0}) - view.DirectionThrough({-1, 0}));
+    const Vec3 up =
+        isLocal ? Vec3(localToWorld[1]) : Normalized(view.DirectionThrough({0, 1}) - view.DirectionThrough({0, -1}));
 
     _drawOrder.clear();
     for (const Particle& particle : _particles) {
@@ -259,10 +276,13 @@ void ParticleSystem::Submit(DrawList& list) {
         const Vec3 middle = ToWorld(particle->position);
         const float half = SizeOf(*particle) / 2;
         const Color color = ColorOf(*particle);
+        const float cosine = std::cos(particle->angle);
+        const float sine = std::sin(particle->angle);
         const int first = static_cast<int>(_vertices.size());
-        // Clockwise as the camera sees them.
+        // Clockwise as the camera sees them, before their turn.
         for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
-            _vertices.push_back({middle + (right * corner.x + up * corner.y) * half, -view.DirectionThrough({0, 0}),
+            const Vec2 turned(corner.x * cosine - corner.y * sine, corner.x * sine + corner.y * cosine);
+            _vertices.push_back({middle + (right * turned.x + up * turned.y) * half, -view.DirectionThrough({0, 0}),
                                  (corner + 1.0f) / 2.0f, color, glow});
         }
         _triangles.insert(_triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});

@@ -24,11 +24,22 @@ enum class SimulationSpace {
     World,
 };
 
-/// Sparks, motes and puffs: many short-lived points, each drawn as a small square that faces the camera.
+/// How a particle's square is turned.
+enum class ParticleAlignment {
+    /// Toward the camera, whichever way the system turns.
+    View,
+    /// In the system's own X-Y plane, so that it turns and scales with the system: a slash or a ripple. Its front faces
+    /// the system's -Z, which matters only to an opaque material.
+    Local,
+};
+
+/// Sparks, motes and puffs: many short-lived points, each drawn as a small square that faces the camera or lies in the
+/// system's plane.
 ///
 /// A system emits at a rate over its duration, and in bursts at set times of it, and starts over when it loops. Every
-/// particle takes a lifetime, speed, size and one of the start colours at random, and then follows its velocity,
-/// gravity and orbit until its life is over; its size and colour change with the share of its life that has passed.
+/// particle takes a lifetime, speed, size, turn and one of the start colours at random, and then follows its velocity,
+/// gravity and orbit, spinning, until its life is over; its size and colour change with the share of its life that
+/// has passed.
 /// All of a system's particles are drawn as one mesh, made anew for each picture, with the material's blending; an
 /// additive material with `glow` blooms.
 ///
@@ -113,6 +124,12 @@ public:
     float orbitalSpeed = 0;
     SimulationSpace simulationSpace = SimulationSpace::Local;
 
+    ParticleAlignment alignment = ParticleAlignment::View;
+    /// Degrees about the way that the square faces, from the first number to the second.
+    Vec2 startRotation{0, 0};
+    /// Degrees a second, the same way.
+    Vec2 rotationSpeed{0, 0};
+
     /// Factors of the start size, spread evenly over a life; the size holds when it is empty.
     std::vector<float> sizeOverLifetime;
     /// Multiplies the start colour over a life.
@@ -129,6 +146,9 @@ private:
         float age;
         float lifetime;
         float size;
+        /// In radians.
+        float angle;
+        float spin;
     };
 
     void OnCreate() override;
