@@ -3,6 +3,7 @@
 #include "Engine/Audio/SoundManager.h"
 #include "Engine/Content/ContentLibrary.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Navigation/NavMeshWorld.h"
 
 #include <algorithm>
 
@@ -97,7 +98,12 @@ void World::DestroyDoomed() {
             object->LeaveParent().reset();
         } else if (object) {
             unloaded.push_back(object->Name());
-            std::erase_if(_scenes, [&](const auto& scene) { return &scene->Root() == object.Get(); });
+            const auto gone =
+                std::ranges::find_if(_scenes, [&](const auto& scene) { return &scene->Root() == object.Get(); });
+            if (gone != _scenes.end()) {
+                NavMeshWorld::SceneClosing(**gone);
+                _scenes.erase(gone);
+            }
         }
     }
     for (const std::string& name : unloaded) {
@@ -137,6 +143,8 @@ void World::Open(std::unique_ptr<Scene> scene, LoadMode mode) {
         Sounds().StopAllButPersistent();
     }
     Scene& opened = *_scenes.emplace_back(std::move(scene));
+    // Before anything in it becomes active, so that its objects find their way from the start.
+    NavMeshWorld::SceneOpening(opened, _content);
     opened.Root().SetActive(true);
     Announce(sceneLoaded, opened.Name());
 }
