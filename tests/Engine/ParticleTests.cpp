@@ -126,6 +126,7 @@ TEST_F(Particles, ShapesSendParticlesTheirWayAndOnlyThoseInTheWorldStayBehind) {
     cone.shape = ParticleShape::Cone;
     cone.angle = 0;
     cone.simulationSpace = SimulationSpace::World;
+    cone.GetTransform().SetPosition({3, 0, 0});
     ParticleSystem& ball = Make();
     ball.startSpeed = Vec2(0);
     ball.gravity = 1;
@@ -141,7 +142,7 @@ TEST_F(Particles, ShapesSendParticlesTheirWayAndOnlyThoseInTheWorldStayBehind) {
     }
     for (const Vec3& place : cone.ParticlePositions()) {
         EXPECT_NEAR(place.y, 1, 0.01f);
-        EXPECT_LE(Length(Vec2(place.x, place.z)), 0.5f);
+        EXPECT_LE(Length(Vec2(place.x - 3, place.z)), 0.5f);
     }
     // A second of falling in tenths, each step's speed taken at its end.
     for (const Vec3& place : ball.ParticlePositions()) {
@@ -152,7 +153,7 @@ TEST_F(Particles, ShapesSendParticlesTheirWayAndOnlyThoseInTheWorldStayBehind) {
     cone.GetTransform().SetPosition({0, 0, 15});
     EXPECT_NEAR(Distance(ring.ParticlePositions().front(), Vec3(0, 0, 15)), 1.5f, 0.01f);
     EXPECT_NEAR(cone.ParticlePositions().front().y, 1, 0.01f);
-    EXPECT_LE(Length(Vec2(cone.ParticlePositions().front().x, cone.ParticlePositions().front().z)), 0.5f);
+    EXPECT_LE(Length(Vec2(cone.ParticlePositions().front().x - 3, cone.ParticlePositions().front().z)), 0.5f);
 }
 
 TEST_F(Particles, ADisabledSystemLosesItsParticlesAndPlaysAgainWhenEnabled) {

@@ -207,7 +207,7 @@ void ParticleSystem::EmitOne() {
     particle.position = place;
     particle.velocity = heading * InRange(startSpeed, _random);
     if (simulationSpace == SimulationSpace::World) {
-        particle.position = ToWorld(place);
+        particle.position = Vec3(GetTransform().LocalToWorld() * Vec4(place, 1));
         particle.velocity = GetTransform().Rotation() * particle.velocity;
     }
     const int pick = Random::Range(0, std::max(static_cast<int>(startColors.size()), 1), _random);
