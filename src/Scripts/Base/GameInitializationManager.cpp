@@ -14,6 +14,7 @@
 #include "Scripts/Base/Services/TaskExecutorService.h"
 #include "Scripts/Base/Services/UiResourceFlyAnimatorService.h"
 #include "Scripts/Base/Services/WeaponLoadoutService.h"
+#include "Scripts/Core/Combat/CoreGameParticlesService.h"
 #include "Scripts/Core/Combat/Systems/CombatService.h"
 #include "Scripts/Core/Combat/Systems/EnemiesStateManagerService.h"
 #include "Scripts/Core/Combat/Systems/HpRegeneratorService.h"
@@ -35,6 +36,7 @@ void GameInitializationManager::DeclareFields(Engine::Fields<GameInitializationM
         .Add("configurationsMaster", &GameInitializationManager::configurationsMaster)
         .Add("uiResourceFlyAnimatorService", &GameInitializationManager::uiResourceFlyAnimatorService)
         .Add("playerController", &GameInitializationManager::playerController)
+        .Add("particlesService", &GameInitializationManager::particlesService)
         .Add("cameraShakeService", &GameInitializationManager::cameraShakeService)
         .Add("bgMusicService", &GameInitializationManager::bgMusicService)
         .Add("taskExecutorService", &GameInitializationManager::taskExecutorService);
@@ -98,6 +100,7 @@ void GameInitializationManager::RegisterServices() {
     MakeAndRegister<WeaponLoadoutService>();
     MakeAndRegister<Duskar::Core::Combat::EnemiesStateManagerService>();
     MakeAndRegister<CoreGame::Utils::HapticService>();
+    ServiceLocator::Register(particlesService.Get());
     ServiceLocator::Register(cameraShakeService.Get());
     ServiceLocator::Register(bgMusicService.Get());
     ServiceLocator::Register(taskExecutorService.Get());

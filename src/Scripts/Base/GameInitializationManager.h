@@ -23,6 +23,7 @@ namespace Telvo::Ui::Utils {
 class UiResourceFlyAnimatorService;
 }
 namespace Telvo::Gameplay {
+class CoreGameParticlesService;
 class PlayerCharacterPresenter;
 }
 namespace Telvo::Project::Base {
@@ -52,6 +53,7 @@ private:
     Engine::Handle<Models::ConfigurationsMaster> configurationsMaster;
     Engine::Handle<Ui::Utils::UiResourceFlyAnimatorService> uiResourceFlyAnimatorService;
     Engine::Handle<Gameplay::PlayerCharacterPresenter> playerController;
+    Engine::Handle<Telvo::Gameplay::CoreGameParticlesService> particlesService;
     Engine::Handle<CoreGame::Utils::CameraShakeService> cameraShakeService;
     Engine::Handle<BgMusicService> bgMusicService;
     Engine::Handle<Meta::TaskExecutorService> taskExecutorService;

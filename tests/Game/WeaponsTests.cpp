@@ -1,0 +1,152 @@
+#include "Engine/Scene/Instantiate.h"
+#include "Engine/Scene/Scenes.h"
+#include "Scripts/Base/GeneralEventBus.h"
+#include "Scripts/Base/Services/WeaponLoadoutService.h"
+#include "Scripts/Core/Combat/PassiveMapEntity.h"
+#include "Scripts/Core/Combat/Systems/CombatService.h"
+#include "Scripts/Core/Combat/Weapons/ClawWeaponSlot.h"
+#include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
+#include "Scripts/Models/ConfigurationsMaster.h"
+#include "Scripts/Models/WeaponsConfigsMaster.h"
+#include "Support/GameTest.h"
+
+#include <any>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Duskar::Core::Combat;
+using Telvo::Gameplay::PlayerCharacterPresenter;
+using Telvo::Project::Base::GeneralEventBus;
+using Telvo::Project::Base::WeaponLoadoutService;
+
+/// The real hero with its real weapons in the first area, and dummies that only take hits.
+class Weapons : public GameTest {
+protected:
+    void SetUp() override {
+        Author("Templates/Test/Dummy.json", R"({"$type": "Template", "name": "Dummy", "layer": "Enemy",
+            "components": {"CharacterController": {"center": [0, 0.6, 0], "radius": 0.4, "height": 1.2},
+                           "PassiveMapEntity": {}}})");
+        LaunchWith();
+        StepUntil([] { return !Scenes::IsLoaded("Initializer") && Hero().GetObject().IsActiveInHierarchy(); });
+        StepSeconds(1.5F);
+        Hero().Spawn(Spot);
+        StepSeconds(0.1F);
+        GeneralEventBus::RegisterListener(GeneralEventBus::EventId::PlayerDamageDone, [this](const std::any& data) {
+            hits.push_back(std::any_cast<PlayerDamageDoneData>(data));
+        });
+    }
+
+    static constexpr Vec3 Spot{1, 0, 28};
+
+    static PlayerCharacterPresenter& Hero() { return *FindComponent<PlayerCharacterPresenter>(Inactive::Include); }
+    static WeaponLoadoutService& Loadout() { return ServiceLocator::Find<WeaponLoadoutService>(); }
+    static WeaponDataController& Equipped(PlayerWeaponSlot slot) {
+        return *Loadout().GetWeaponData(*Loadout().EquippedWeapons().Find(slot));
+    }
+    /// Straight ahead of the hero, whichever way it looks.
+    static Vec3 Ahead(float metres) {
+        return Hero().GetTransform().Position() + Hero().movementController->GetTransform().Forward() * metres;
+    }
+
+    PassiveMapEntity& Dummy(const Vec3& where, float hp = 10000) {
+        auto& original = dynamic_cast<SceneObject&>(App().Content().Load("Templates/Test/Dummy"));
+        auto& enemy = *Instantiate(original, nullptr, Placement{where}).GetComponent<PassiveMapEntity>();
+        enemy.Setup({{StatType::Hp, hp}}, StatModifierData::Null, Duskar::Configs::EnemyType::Small,
+                    ::Project::Base::SceneName::Scene_1);
+        return enemy;
+    }
+
+    std::vector<PlayerDamageDoneData> hits;
+};
+
+TEST_F(Weapons, TheClawStrikesAsSoonAsAnEnemyIsInRangeWhileStonesFirstFinishTheirCooldown) {
+    Loadout().CollectNewWeapon(9, 1);
+    StepSeconds(0.1F);
+    WeaponDataController& stone = Equipped(PlayerWeaponSlot::Right);
+    stone.CooldownTimer = 1.5F;
+    StepSeconds(1);
+    EXPECT_EQ(stone.CooldownTimer, 1.5F) << "nothing counts down without a target";
+    EXPECT_EQ(Equipped(PlayerWeaponSlot::Claw).CooldownTimer, 0);
+
+    PassiveMapEntity& enemy = Dummy(Ahead(1.6F));
+    const int frames = StepUntil([&] { return !hits.empty(); }, 2);
+    EXPECT_LT(frames, 30) << "the claw lands at its clip's hit moment, a third of a second in";
+    EXPECT_EQ(hits.front().slot, PlayerWeaponSlot::Claw);
+    EXPECT_LT(enemy.Hp(), 10000);
+
+    StepUntil([&] { return std::ranges::any_of(hits, [](auto& hit) { return hit.slot == PlayerWeaponSlot::Right; }); },
+              4);
+    const int clawHits =
+        static_cast<int>(std::ranges::count(hits, PlayerWeaponSlot::Claw, &PlayerDamageDoneData::slot));
+    EXPECT_GE(clawHits, 2) << "the claw goes on striking while the stone waits out its cooldown and flies";
+}
+
+TEST_F(Weapons, ATargetInFrontIsPreferredAndOneThatGotAwayIsDropped) {
+    // Both enter in the same step, the one behind first.
+    PassiveMapEntity& behind = Dummy(Ahead(-1.6F));
+    PassiveMapEntity& front = Dummy(Ahead(1.8F));
+    StepUntil([&] { return !hits.empty(); }, 2);
+    EXPECT_LT(front.Hp(), 10000);
+    EXPECT_EQ(behind.Hp(), 10000) << "the one in front is struck first";
+
+    // Both step away during the next swing, farther than the range and a half: the hit is lost.
+    StepUntil([&] { return !Hero().AnimationStatesController().isAttacking; }, 3);
+    StepUntil([&] { return Hero().AnimationStatesController().isAttacking; }, 3);
+    hits.clear();
+    behind.GetTransform().SetPosition(Spot + Vec3{9, 0, 0});
+    front.GetTransform().SetPosition(Spot + Vec3{-9, 0, 0});
+    StepSeconds(1);
+    EXPECT_THAT(hits, IsEmpty());
+}
+
+TEST_F(Weapons, NoAttackWhileWeaponsAreOffOrTheEnemyIsHiddenAndNightMultipliesTheSnapshot) {
+    PassiveMapEntity& enemy = Dummy(Ahead(1.6F));
+    enemy.GetObject().SetActive(false);
+    StepSeconds(1);
+    EXPECT_THAT(hits, IsEmpty()) << "a hidden enemy is no target";
+
+    Hero().weaponsController->CanAttack = false;
+    enemy.GetObject().SetActive(true);
+    StepSeconds(1);
+    EXPECT_THAT(hits, IsEmpty());
+
+    Hero().weaponsController->CanAttack = true;
+    StepSeconds(4);
+    ASSERT_GE(hits.size(), 2U);
+    const auto weakest = [](const std::vector<PlayerDamageDoneData>& seen) {
+        return std::ranges::min(seen, {}, &PlayerDamageDoneData::value).value;
+    };
+    const float byDay = weakest(hits);
+
+    Clock().SkipTimer(-1);
+    StepUntil([] { return !Clock().IsDay().Value(); });
+    hits.clear();
+    StepSeconds(4);
+    ASSERT_GE(hits.size(), 2U);
+    EXPECT_FLOAT_EQ(weakest(hits), byDay * 2.5F);
+}
+
+TEST_F(Weapons, EveryClawOnBothBodiesStaysLockedPastItsHitMoment) {
+    // A lock shorter than the time to the hit lets a running hero cut the swing off before it lands.
+    auto& table = *ServiceLocator::Find<Telvo::Models::ConfigurationsMaster>().weaponsConfigs;
+    for (const auto& config : table.weaponConfigs) {
+        if (config->category != Duskar::Configs::MainCharacterWeaponCategory::Claw) {
+            continue;
+        }
+        const float cooldown = table.GetStatForLevel(*config, 1).cooldown;
+        for (const auto& [clip, hitMoment] : {std::pair{0.7F, 0.28F}, std::pair{0.65F, 0.27F}}) {
+            EXPECT_GT(ClawWeaponSlot::LockMilliseconds(clip, 1, cooldown), hitMoment * 1000 + 50) << config->weaponName;
+        }
+    }
+}
+
+TEST(ClawLock, IsTheDistanceBetweenClipAndCooldown) {
+    EXPECT_EQ(ClawWeaponSlot::LockMilliseconds(1, 1, 0.8F), 200);
+    EXPECT_EQ(ClawWeaponSlot::LockMilliseconds(1, 1, 1.5F), 500);
+    EXPECT_EQ(ClawWeaponSlot::LockMilliseconds(0.7F, 2, 1), 400) << "the clip's speed scales its length";
+}
+
+} // namespace
+} // namespace Testing
