@@ -15,10 +15,13 @@
 #include "Scripts/Base/Services/TaskExecutorService.h"
 #include "Scripts/Base/Services/UiResourceFlyAnimatorService.h"
 #include "Scripts/Core/Combat/CoreGameParticlesService.h"
+#include "Scripts/Core/Combat/EnemySpawnerTimerPresenter.h"
 #include "Scripts/Core/Combat/HpBarPresenter.h"
+#include "Scripts/Core/Combat/NightTimeChestEnemySpawner.h"
 #include "Scripts/Core/Combat/Orbits/OrbitRingRenderer.h"
 #include "Scripts/Core/Combat/Orbits/StonePlaceholderOrbitController.h"
 #include "Scripts/Core/Combat/PassiveMapEntity.h"
+#include "Scripts/Core/Combat/TimeBasedEnemySpawner.h"
 #include "Scripts/Core/Combat/Weapons/ClawWeaponSlot.h"
 #include "Scripts/Core/Combat/Weapons/FloatingStoneWeaponSlot.h"
 #include "Scripts/Core/Combat/Weapons/PlayerWeaponsController.h"
@@ -29,6 +32,7 @@
 #include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
 #include "Scripts/Core/PlayerCharacter/PlayerDayNightTransformationEffectPresenter.h"
 #include "Scripts/Core/PlayerCharacter/PlayerRespawnManager.h"
+#include "Scripts/Meta/ChestOpenedPopup.h"
 #include "Scripts/Meta/RespawnPopup.h"
 #include "Scripts/Meta/WeaponUnlockedPopup.h"
 #include "Scripts/Models/BiomesConfigs.h"
@@ -107,10 +111,16 @@ Engine::TypeRegistry GameTypes() {
 
     // Enemies
     types.Add<Core::Combat::PassiveMapEntity>();
+    types.Add<Core::Combat::TimeBasedEnemySpawner>();
+    types.Add<Core::Combat::NightTimeNormalEnemySpawner>();
+    types.Add<Core::Combat::NightTimeChestEnemySpawner>();
+    types.Add<Core::Combat::EnemySpawnerTimerPresenter>();
 
     // Interface
     types.Add<Telvo::Meta::RespawnPopup>();
     types.Add<Telvo::Meta::WeaponUnlockedPopup>();
+    types.Add<Telvo::Meta::ChestOpenedPopup>();
+    types.Add<Telvo::Meta::UiRewardIconPresenter>();
     types.Add<UI::BloodOverlayPresenter>();
     types.Add<UI::SplashCanvasPresenter>();
 

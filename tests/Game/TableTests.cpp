@@ -4,10 +4,12 @@
 #include "Scripts/Models/ColorPalletUtils.h"
 #include "Scripts/Models/ConfigurationsMaster.h"
 #include "Scripts/Models/EnemiesConfig.h"
+#include "Scripts/Models/EnemySpawnersDataModel.h"
 #include "Scripts/Models/StatsIconsContainer.h"
 #include "Scripts/Models/WeaponsConfigsMaster.h"
 #include "Support/EngineTest.h"
 
+#include <cmath>
 #include <set>
 
 namespace Testing {
@@ -196,6 +198,95 @@ TEST_F(AuthoredTables, WeaponsAndHeroStatsHoldTogether) {
         EXPECT_TRUE(icons.GetIcon(Flat(StatType::Armor, 1, type)));
     }
     EXPECT_NE(icons.GetDamageTypeIcon(Wild), icons.GetDamageTypeIcon(Astral));
+}
+
+TEST_F(AuthoredTables, EnemiesBiomesAndSpawnersHoldTogether) {
+    Launch(Desktop::InstalledContent(Duskar::GameTypes()));
+    const auto& master =
+        dynamic_cast<Telvo::Models::ConfigurationsMaster&>(App().Content().Load("Tables/ConfigurationsMaster"));
+    ASSERT_TRUE(master.enemiesConfig && master.biomesConfigs && master.spawnersDataModel);
+    const EnemiesConfig& enemies = *master.enemiesConfig;
+    const BiomesConfigs& biomes = *master.biomesConfigs;
+
+    // Every area has a name, something its enemies fear and something they shrug off.
+    for (const SceneName area : {SceneName::Scene_1, SceneName::Scene_2, SceneName::Scene_3}) {
+        SCOPED_TRACE(Engine::NameOf(area));
+        EXPECT_FALSE(biomes.biomeNames.at(area).empty());
+        EXPECT_THAT(biomes.GetEnemiesWeaknesses(area), testing::SizeIs(testing::Ge(1u)));
+        EXPECT_THAT(biomes.GetEnemiesArmors(area), testing::SizeIs(testing::Ge(1u)));
+    }
+
+    // The hero's first claw hit by day, on an enemy of the first area.
+    const auto& stats = master.characterStatsModel->initialStats;
+    const auto statValue = [&](StatType type, DamageType damageType) {
+        float sum = 0;
+        for (const StatModifierData& stat : stats) {
+            sum += stat.statType == type && stat.damageType == damageType ? stat.value : 0;
+        }
+        return sum;
+    };
+    const float claw = (master.weaponsConfigs->GetStatForLevel(*master.weaponsConfigs->TryGetConfig(1), 1).damage +
+                        statValue(StatType::Damage, Blood)) *
+                       biomes.GetDamageMultiplier(SceneName::Scene_1, Blood);
+    const float heroHp = statValue(StatType::Hp, Undefined);
+    struct Expected {
+        EnemyType type;
+        int fewestHits;
+        int mostHits;
+        bool attacks;
+    };
+    for (const auto& [type, fewestHits, mostHits, attacks] :
+         {Expected{EnemyType::Small, 2, 4, true}, Expected{EnemyType::Elite, 8, 12, true},
+          Expected{EnemyType::Boss, 35, 45, true}, Expected{EnemyType::Passive, 1, 4, false},
+          Expected{EnemyType::Chest, 4, 16, false}}) {
+        SCOPED_TRACE(Engine::NameOf(type));
+        const auto enemy = enemies.GetEnemyStats(type, Blood, 1, 0);
+        const float hits = std::ceil(enemy[0].value / claw);
+        EXPECT_THAT(hits, testing::AllOf(testing::Ge(fewestHits), testing::Le(mostHits)));
+        // It hurts, and the hero lives through several of its blows.
+        const float blow = (enemy[1].value - statValue(StatType::Armor, Blood)) / heroHp;
+        if (attacks) {
+            EXPECT_THAT(blow, testing::AllOf(testing::Ge(0.03f), testing::Le(0.3f)));
+        } else {
+            EXPECT_LE(blow, 0);
+        }
+
+        // Beyond the detection volumes by day, farther at night.
+        EXPECT_THAT(enemies.dayFollowRanges.at(type), testing::AllOf(testing::Ge(8.0f), testing::Le(16.0f)));
+        EXPECT_GT(enemies.nightFollowRanges.at(type), enemies.dayFollowRanges.at(type));
+        // Every area harder than the one before, each kind of reward there.
+        for (int biome = 1; biome <= 3; ++biome) {
+            if (biome > 1) {
+                EXPECT_GT(enemies.GetEnemyStats(type, Blood, biome, 0)[0].value,
+                          enemies.GetEnemyStats(type, Blood, biome - 1, 0)[0].value);
+            }
+            for (const auto& row : enemies.statRewardsBaseValues) {
+                EXPECT_GT(enemies.GetEnemyReward(row.stat, type, Blood, biome, 0).value, 0) << Engine::NameOf(row.stat);
+            }
+        }
+    }
+    EXPECT_THAT(Log().TakeErrors(), IsEmpty()) << "no lookup lacks a row";
+
+    // Small enemies come back within a minute, the strong ones after minutes.
+    const auto wait = [&](EnemyType type) { return enemies.GetRespawnCooldown(type, 1); };
+    EXPECT_THAT(wait(EnemyType::Small), testing::AllOf(testing::Ge(10.0f), testing::Le(60.0f)));
+    EXPECT_GE(wait(EnemyType::Elite), 60);
+    EXPECT_GE(wait(EnemyType::Boss), 180);
+
+    // Each reward can be shown.
+    for (const auto& row : enemies.statRewardsBaseValues) {
+        for (const DamageType type : {Blood, Wild, Astral}) {
+            EXPECT_TRUE(master.statsIconsContainer->GetIcon(Flat(row.stat, 1, type))) << Engine::NameOf(row.stat);
+        }
+    }
+
+    std::set<int> ids;
+    for (const auto& reference : master.spawnersDataModel->spawnerReferences) {
+        EXPECT_GT(reference.spawnerId, 0);
+        EXPECT_TRUE(ids.insert(reference.spawnerId).second) << "spawner id " << reference.spawnerId << " twice";
+        EXPECT_TRUE(reference.weaponId == -1 || master.weaponsConfigs->TryGetConfig(reference.weaponId))
+            << "spawner " << reference.spawnerId;
+    }
 }
 
 } // namespace

@@ -86,7 +86,7 @@ void HpBarPresenter::OnLateUpdate() {
     }
 }
 
-void LookAtCameraCanvasPresenterBase::OnStart() {
+void LookAtCameraCanvasPresenterBase::TurnToCamera() {
     if (const auto camera = MainCameraTransform()) {
         FaceTheView(GetTransform(), *camera);
     }
