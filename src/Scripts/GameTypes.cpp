@@ -14,6 +14,8 @@
 #include "Scripts/Base/Services/PopupManager.h"
 #include "Scripts/Base/Services/TaskExecutorService.h"
 #include "Scripts/Base/Services/UiResourceFlyAnimatorService.h"
+#include "Scripts/Core/Combat/AttackerEnemyDetectionTrigger.h"
+#include "Scripts/Core/Combat/BloodHuntController.h"
 #include "Scripts/Core/Combat/CoreGameParticlesService.h"
 #include "Scripts/Core/Combat/EnemySpawnerTimerPresenter.h"
 #include "Scripts/Core/Combat/HpBarPresenter.h"
@@ -32,6 +34,7 @@
 #include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
 #include "Scripts/Core/PlayerCharacter/PlayerDayNightTransformationEffectPresenter.h"
 #include "Scripts/Core/PlayerCharacter/PlayerRespawnManager.h"
+#include "Scripts/Meta/BloodHuntInfoPopup.h"
 #include "Scripts/Meta/ChestOpenedPopup.h"
 #include "Scripts/Meta/RespawnPopup.h"
 #include "Scripts/Meta/WeaponUnlockedPopup.h"
@@ -111,12 +114,20 @@ Engine::TypeRegistry GameTypes() {
 
     // Enemies
     types.Add<Core::Combat::PassiveMapEntity>();
+    types.Add<Core::Combat::AttackerEnemyPresenter>();
+    types.Add<Core::Combat::AttackerEnemyDetectionTrigger>();
     types.Add<Core::Combat::TimeBasedEnemySpawner>();
     types.Add<Core::Combat::NightTimeNormalEnemySpawner>();
     types.Add<Core::Combat::NightTimeChestEnemySpawner>();
     types.Add<Core::Combat::EnemySpawnerTimerPresenter>();
 
+    // The blood hunt
+    types.Add<Telvo::Gameplay::BloodHuntController>();
+    types.Add<Telvo::Gameplay::BloodHuntEffectPresenter>();
+    types.Add<Telvo::Gameplay::BloodTrailMesh>();
+
     // Interface
+    types.Add<Telvo::Meta::BloodHuntInfoPopup>();
     types.Add<Telvo::Meta::RespawnPopup>();
     types.Add<Telvo::Meta::WeaponUnlockedPopup>();
     types.Add<Telvo::Meta::ChestOpenedPopup>();
