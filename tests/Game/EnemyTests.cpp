@@ -364,14 +364,14 @@ TEST_F(Spawners, AChestAsksTheHeroToComeBackByDayAndOpensThePopupWhenKilledAtNig
 
     auto& hero = Engine::FindComponent<Telvo::Gameplay::PlayerCharacterPresenter>()->GetObject();
     // The hero steps into the chest's trigger and back out of the weapons' reach.
-    const auto Touch = [&] {
+    const auto touch = [&] {
         const Engine::Vec3 home = hero.GetTransform().Position();
         hero.GetTransform().SetPosition(Spawner(13).GetTransform().Position());
         StepSeconds(0.1f);
         hero.GetTransform().SetPosition(home);
         StepSeconds(0.1f);
     };
-    Touch();
+    touch();
     EXPECT_TRUE(message.IsActiveSelf());
     StepSeconds(5);
     EXPECT_FALSE(message.IsActiveSelf());
@@ -379,7 +379,7 @@ TEST_F(Spawners, AChestAsksTheHeroToComeBackByDayAndOpensThePopupWhenKilledAtNig
     GoToNight();
     EXPECT_FALSE(closed.IsActiveSelf());
     EXPECT_TRUE(Shown(13));
-    Touch();
+    touch();
     EXPECT_FALSE(message.IsActiveSelf()) << "by night the chest says nothing";
 
     const float hpBefore = HeroStat(StatType::Hp);
@@ -424,20 +424,20 @@ TEST_F(Spawners, UnloadingMidDeathOrCountdownLeavesNothingBehind) {
 
 TEST_F(Spawners, TheEnemyBaseFlashesOnceAPunchAndKnowsNoHitPointsAsDead) {
     auto& moth = EnemyOf(14);
-    const auto Scale = [&] { return moth.GetTransform().LocalScale(); };
+    const auto scale = [&] { return moth.GetTransform().LocalScale(); };
     // An evaded hit punches and takes nothing.
     moth.TakeDamage(0);
     EXPECT_EQ(moth.Hp(), 55);
     StepSeconds(0.05f);
-    EXPECT_GT(Engine::Distance(Scale(), Engine::Vec3(1)), 0.001f);
+    EXPECT_GT(Engine::Distance(scale(), Engine::Vec3(1)), 0.001f);
     // A second hit within the punch takes hit points and starts no punch of its own.
     moth.TakeDamage(5);
     EXPECT_EQ(moth.Hp(), 50);
     StepSeconds(0.2f);
-    EXPECT_THAT(Scale(), IsNear(Engine::Vec3(1)));
+    EXPECT_THAT(scale(), IsNear(Engine::Vec3(1)));
     moth.TakeDamage(5);
     StepSeconds(0.05f);
-    EXPECT_GT(Engine::Distance(Scale(), Engine::Vec3(1)), 0.001f);
+    EXPECT_GT(Engine::Distance(scale(), Engine::Vec3(1)), 0.001f);
 
     // Stats without hit points: dead from the start, its bar empty rather than not a number.
     moth.Setup({}, StatModifierData::Null, Duskar::Configs::EnemyType::Small, Project::Base::SceneName::Undefined);
