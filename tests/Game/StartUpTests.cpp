@@ -137,7 +137,9 @@ TEST_F(SceneLoader, TheLastSavedSceneIsLoadedOrElseTheFallback) {
     StepSeconds(0.5f);
     EXPECT_TRUE(Scenes::IsLoaded("Scene_2"));
     EXPECT_EQ(actions, "a");
-    EXPECT_THAT(Log().TakeErrors(), ElementsAre(HasSubstr("'Nowhere' is not the name of a scene")));
+    // Before any single load the hero, and with it its respawn manager, is not out yet: the set-up stops there.
+    EXPECT_THAT(Log().TakeErrors(), ElementsAre(HasSubstr("'Nowhere' is not the name of a scene"),
+                                                HasSubstr("PlayerRespawnManager was never set")));
 }
 
 using Settings = HarnessTest;
