@@ -35,11 +35,11 @@ float LengthOf(const NavMeshPath& path) {
 std::optional<Vec3> FirstBlocked(const NavMeshPath& path, std::string_view ground, float clearance) {
     const auto corners = path.Corners();
     for (std::size_t corner = 1; corner < corners.size(); ++corner) {
-        const Vec3 from = corners[corner - 1];
-        const Vec3 to = corners[corner];
+        const Vec3& from = corners[corner - 1];
+        const Vec3& to = corners[corner];
         const int steps = std::max(1, RoundToInt(Distance(from, to) / 0.05f));
         for (int step = 0; step <= steps; ++step) {
-            const Vec3 point = Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps));
+            Vec3 point = Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps));
             for (int side = 0; side <= 8; ++side) {
                 const float angle = static_cast<float>(side) * Pi / 4;
                 const Vec3 beside = side == 0 ? Vec3(0) : Vec3(std::cos(angle), 0, std::sin(angle)) * clearance;
@@ -105,21 +105,47 @@ private:
 
 struct Obstacle {
     std::string what;
-    /// One object, across the way from 5 m before it to 5 m beyond.
-    std::string object;
     bool isInTheWay;
+    /// The members of one object, which stands across the way from 5 m before it to 5 m beyond.
+    std::string members;
 };
 
 void PrintTo(const Obstacle& obstacle, std::ostream* out) {
     *out << obstacle.what;
 }
 
+const Obstacle Obstacles[] = {
+    {"AnUprightBox", true, R"("components": {"BoxCollider": {"center": [0, 1, 0], "size": [6, 2, 1]}})"},
+    {"ATurnedAndTiltedBox", true,
+     R"("rotation": [8, 30, 12], "scale": 2,
+         "components": {"BoxCollider": {"center": [0, 0.6, 0], "size": [2, 1.3, 0.5]}})"},
+    {"ACylinder", true, R"("components": {"CylinderCollider": {"center": [0, 1, 0], "radius": 1.5, "height": 2}})"},
+    {"ACapsuleLyingDown", true,
+     R"("position": [0, 0.6, 0], "rotation": [0, 0, 90],
+         "components": {"CapsuleCollider": {"radius": 0.6, "height": 6}})"},
+    {"ABallOnTheGround", true, R"("position": [0, 1.2, 0], "components": {"SphereCollider": {"radius": 1.2}})"},
+    {"ALampAtHeadHeight", true, R"("position": [0, 1.3, 0], "components": {"SphereCollider": {"radius": 0.5}})"},
+    {"ABeamOverhead", false, R"("position": [0, 2.4, 0], "components": {"BoxCollider": {"size": [6, 0.3, 1]}})"},
+    {"AStepLowEnoughToClimb", false, R"("components": {"BoxCollider": {"center": [0, 0.1, 0], "size": [6, 0.2, 2]}})"},
+    {"ATrigger", false,
+     R"("components": {"BoxCollider": {"center": [0, 1, 0], "size": [6, 2, 1], "isTrigger": true}})"},
+    {"SomethingOnEnemy", false,
+     R"("layer": "Enemy", "components": {"BoxCollider": {"center": [0, 1, 0], "size": [6, 2, 1]}})"},
+    {"TheLeafOfAGateOnInteractable", false,
+     R"("layer": "Interactable", "children": [
+         {"name": "Leaf", "components": {"BoxCollider": {"center": [0, 1, 0], "size": [6, 2, 1]}}}])"},
+    {"ACharacterAndWhatItCarries", false,
+     R"("components": {"CharacterController": {}}, "children": [
+         {"name": "Plank", "components": {"BoxCollider": {"center": [0, 1, 0], "size": [6, 2, 1]}}}])"},
+};
+
 class NavigationAroundTest : public NavigationTest, public testing::WithParamInterface<Obstacle> {};
 
 TEST_P(NavigationAroundTest, APathGoesRoundWhatIsSolidAndOnlyThat) {
     // Along the middle of a column of tiles rather than along their edge.
     AuthorArea("Field", {0, 0}, {24, 24},
-               Format(R"({{"name": "Here", "position": [4, 0, 0], "children": [{}]}})", GetParam().object));
+               Format(R"({{"name": "Here", "position": [4, 0, 0], "children": [{{"name": "Thing", {}}}]}})",
+                      GetParam().members));
     BakeAndLoad("Field");
     const Vec3 from{4, 0, -5};
     const Vec3 to{4, 0, 5};
@@ -138,47 +164,8 @@ TEST_P(NavigationAroundTest, APathGoesRoundWhatIsSolidAndOnlyThat) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Things, NavigationAroundTest,
-    testing::Values(Obstacle{"AnUprightBox", R"({"name": "Wall", "components": {
-            "BoxCollider": {"center": [0, 1, 0], "size": [6, 2, 1]}}})",
-                             true},
-                    Obstacle{"ATurnedAndTiltedBox",
-                             R"({"name": "Stone", "rotation": [8, 30, 12], "scale": 2, "components": {
-            "BoxCollider": {"center": [0, 0.6, 0], "size": [2, 1.3, 0.5]}}})",
-                             true},
-                    Obstacle{"ACylinder", R"({"name": "Trunk", "components": {
-            "CylinderCollider": {"center": [0, 1, 0], "radius": 1.5, "height": 2}}})",
-                             true},
-                    Obstacle{"ACapsuleLyingDown", R"({"name": "Log", "position": [0, 0.6, 0], "rotation": [0, 0, 90],
-            "components": {"CapsuleCollider": {"radius": 0.6, "height": 6}}})",
-                             true},
-                    Obstacle{"ABallOnTheGround", R"({"name": "Boulder", "position": [0, 1.2, 0], "components": {
-            "SphereCollider": {"radius": 1.2}}})",
-                             true},
-                    Obstacle{"ALampAtHeadHeight", R"({"name": "Lamp", "position": [0, 1.3, 0], "components": {
-            "SphereCollider": {"radius": 0.5}}})",
-                             true},
-                    Obstacle{"ABeamOverhead", R"({"name": "Beam", "position": [0, 2.4, 0], "components": {
-            "BoxCollider": {"size": [6, 0.3, 1]}}})",
-                             false},
-                    Obstacle{"AStepLowEnoughToClimb", R"({"name": "Step", "components": {
-            "BoxCollider": {"center": [0, 0.1, 0], "size": [6, 0.2, 2]}}})",
-                             false},
-                    Obstacle{"ATrigger", R"({"name": "Zone", "components": {
-            "BoxCollider": {"center": [0, 1, 0], "size": [6, 2, 1], "isTrigger": true}}})",
-                             false},
-                    Obstacle{"AGateOnInteractable", R"({"name": "Gate", "layer": "Interactable", "components": {
-            "BoxCollider": {"center": [0, 1, 0], "size": [6, 2, 1]}}})",
-                             false},
-                    Obstacle{"SomethingOnEnemy", R"({"name": "Wolf", "layer": "Enemy", "components": {
-            "BoxCollider": {"center": [0, 1, 0], "size": [6, 2, 1]}}})",
-                             false},
-                    Obstacle{"ACharacterAndWhatItCarries",
-                             R"({"name": "Bearer", "components": {"CharacterController": {}},
-            "children": [{"name": "Plank", "components": {"BoxCollider": {"center": [0, 1, 0], "size": [6, 2, 1]}}}]})",
-                             false}),
-    [](const testing::TestParamInfo<Obstacle>& info) { return info.param.what; });
+INSTANTIATE_TEST_SUITE_P(Things, NavigationAroundTest, testing::ValuesIn(Obstacles),
+                         [](const testing::TestParamInfo<Obstacle>& info) { return info.param.what; });
 
 TEST_F(NavigationTest, SamplingFindsTheNearestPointOfTheMeshWithinTheDistanceOnly) {
     AuthorArea("Field", {0, 0}, {24, 24}, R"({"name": "Block", "components": {
@@ -212,10 +199,10 @@ TEST_F(NavigationTest, SamplingFindsTheNearestPointOfTheMeshWithinTheDistanceOnl
 TEST_F(NavigationTest, APathIsInvalidForAnEndOffTheMeshAndPartialForOneThatNothingLeadsTo) {
     // A pen, closed all round, 3 m across inside.
     AuthorArea("Field", {0, 0}, {24, 24}, R"(
-        {"name": "North", "position": [4, 0, 6], "components": {"BoxCollider": {"center": [0, 1, 0], "size": [5, 2, 1]}}},
-        {"name": "South", "position": [4, 0, 2], "components": {"BoxCollider": {"center": [0, 1, 0], "size": [5, 2, 1]}}},
-        {"name": "East", "position": [6, 0, 4], "components": {"BoxCollider": {"center": [0, 1, 0], "size": [1, 2, 3]}}},
-        {"name": "West", "position": [2, 0, 4], "components": {"BoxCollider": {"center": [0, 1, 0], "size": [1, 2, 3]}}})");
+        {"name": "North", "position": [4, 1, 6], "components": {"BoxCollider": {"size": [5, 2, 1]}}},
+        {"name": "South", "position": [4, 1, 2], "components": {"BoxCollider": {"size": [5, 2, 1]}}},
+        {"name": "East", "position": [6, 1, 4], "components": {"BoxCollider": {"size": [1, 2, 3]}}},
+        {"name": "West", "position": [2, 1, 4], "components": {"BoxCollider": {"size": [1, 2, 3]}}})");
     BakeAndLoad("Field");
     const Vec3 start{-5, 0, -5};
 

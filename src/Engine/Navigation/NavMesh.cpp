@@ -4,7 +4,7 @@
 
 namespace Engine::NavMesh {
 
-bool SamplePosition(Vec3 source, NavMeshHit& hit, float maxDistance, int areaMask) {
+bool SamplePosition(const Vec3& source, NavMeshHit& hit, float maxDistance, int areaMask) {
     hit = {};
     const NavMeshWorld* world = NavMeshWorld::IfMade();
     if (world == nullptr || !world->Nearest(source, maxDistance, areaMask, hit.position)) {
@@ -16,7 +16,7 @@ bool SamplePosition(Vec3 source, NavMeshHit& hit, float maxDistance, int areaMas
     return true;
 }
 
-bool CalculatePath(Vec3 source, Vec3 target, int areaMask, NavMeshPath& path) {
+bool CalculatePath(const Vec3& source, const Vec3& target, int areaMask, NavMeshPath& path) {
     if (NavMeshWorld* world = NavMeshWorld::IfMade()) {
         return world->CalculatePath(source, target, areaMask, path);
     }

@@ -21,7 +21,7 @@ namespace NavMesh {
 inline constexpr int AllAreas = -1;
 
 /// The nearest point of the mesh within maxDistance of source. On a miss, `hit` is reset and false comes back.
-bool SamplePosition(Vec3 source, NavMeshHit& hit, float maxDistance, int areaMask);
+bool SamplePosition(const Vec3& source, NavMeshHit& hit, float maxDistance, int areaMask);
 
 /// The corners of the shortest way from source to target, around everything solid that was baked.
 ///
@@ -29,7 +29,7 @@ bool SamplePosition(Vec3 source, NavMeshHit& hit, float maxDistance, int areaMas
 /// points of the mesh. False (and status PathInvalid, no corners) when either end is further off. When both lie on the
 /// mesh but no way joins them, the path is partial: it leads to the reachable point nearest to the target, and true
 /// comes back.
-bool CalculatePath(Vec3 source, Vec3 target, int areaMask, NavMeshPath& path);
+bool CalculatePath(const Vec3& source, const Vec3& target, int areaMask, NavMeshPath& path);
 
 /// How far off the mesh an end of a path may lie, in metres.
 inline constexpr float EndTolerance = 2;

@@ -92,6 +92,18 @@ SceneObject& RootOf(SceneObject& object) {
     return *root;
 }
 
+/// Neither it nor anything above it is a character or on a layer of what moves or opens.
+bool IsFixed(const SceneObject& object) {
+    static const std::uint32_t movingLayers = Physics::LayerMask("Player", "Enemy", "Trigger", "Interactable");
+    for (const SceneObject* above = &object; above != nullptr; above = above->Parent()) {
+        if ((movingLayers & (1u << static_cast<unsigned>(above->Layer()))) != 0 ||
+            above->GetComponent<CharacterController>() != nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
 NavSolid SolidOf(const btCollisionObject& body) {
     const btTransform& placement = body.getWorldTransform();
     const btVector3& origin = placement.getOrigin();
@@ -154,13 +166,19 @@ struct Stretch {
 class TileBaker {
 public:
     explicit TileBaker(std::span<const NavSolid> solids)
-        : _solids(solids), _columns(static_cast<std::size_t>(FieldCells * FieldCells)) {}
+        : _solids(solids), _columns(static_cast<std::size_t>(FieldCells) * static_cast<std::size_t>(FieldCells)) {}
 
     std::optional<NavMeshTiles::Tile> Bake(const glm::ivec2& place);
 
 private:
     void Rasterise(const NavSolid& solid, rcHeightfield& field);
     void AddColumns(rcHeightfield& field, const glm::ivec2& place);
+
+    /// In the order of the field's cells, whose width is always `FieldCells`.
+    std::vector<Stretch>& Column(int x, int z) {
+        return _columns[static_cast<std::size_t>(z) * static_cast<std::size_t>(FieldCells) +
+                        static_cast<std::size_t>(x)];
+    }
 
     std::span<const NavSolid> _solids;
     std::vector<const NavSolid*> _near;
@@ -219,6 +237,7 @@ std::optional<NavMeshTiles::Tile> TileBaker::Bake(const glm::ivec2& place) {
     if (polygons->npolys == 0) {
         return std::nullopt;
     }
+    Require(polygons->npolys <= MostTilePolygons, "keeping to the most polygons that a tile may have", place);
     const PolyMeshDetail detail(Made(rcAllocPolyMeshDetail()));
     Require(rcBuildPolyMeshDetail(&_context, *polygons, *open, DetailSpacing, DetailError, *detail), "adding heights",
             place);
@@ -277,8 +296,7 @@ void TileBaker::Rasterise(const NavSolid& solid, rcHeightfield& field) {
             const int bottom = std::clamp(FloorToInt((crossing->bottom - _lowest) / CellHeight), 0, RC_SPAN_MAX_HEIGHT);
             const int top =
                 std::clamp(CeilToInt((crossing->top - _lowest) / CellHeight), bottom + 1, RC_SPAN_MAX_HEIGHT);
-            _columns[static_cast<std::size_t>(z * field.width + x)].push_back(
-                {bottom, top, crossing->topUpward >= walkableUpward});
+            Column(x, z).push_back({bottom, top, crossing->topUpward >= walkableUpward});
         }
     }
 }
@@ -289,7 +307,7 @@ void TileBaker::AddColumns(rcHeightfield& field, const glm::ivec2& place) {
     constexpr int MergeHeight = 1;
     for (int z = 0; z < field.height; ++z) {
         for (int x = 0; x < field.width; ++x) {
-            std::vector<Stretch>& column = _columns[static_cast<std::size_t>(z * field.width + x)];
+            std::vector<Stretch>& column = Column(x, z);
             std::ranges::sort(column, {}, &Stretch::bottom);
             std::optional<Stretch> open;
             const auto close = [&] {
@@ -325,7 +343,14 @@ void TileBaker::AddColumns(rcHeightfield& field, const glm::ivec2& place) {
 
 NavMeshTiles NavMeshBaker::Bake(Scene& scene) {
     const std::vector<NavSolid> solids = SolidsOf(scene);
-    return Bake(solids, TilesOf(scene));
+    TileBaker baker(solids);
+    NavMeshTiles baked;
+    for (const glm::ivec2& place : TilesOf(scene)) {
+        if (auto tile = baker.Bake(place)) {
+            baked.tiles.push_back(std::move(*tile));
+        }
+    }
+    return baked;
 }
 
 std::vector<NavSolid> NavMeshBaker::SolidsOf(Scene& scene) {
@@ -334,18 +359,16 @@ std::vector<NavSolid> NavMeshBaker::SolidsOf(Scene& scene) {
         return {};
     }
     physics->FollowTransforms();
-    const std::uint32_t layers = Layers::All & ~Physics::LayerMask("Player", "Enemy", "Trigger", "Interactable");
     std::vector<NavSolid> solids;
     const btCollisionObjectArray& bodies = physics->Bullet().getCollisionObjectArray();
     for (int index = 0; index < bodies.size(); ++index) {
         const btCollisionObject& body = *bodies[index];
-        if (!PhysicsWorld::Meets(body, layers, nullptr)) {
-            continue;
-        }
-        // Meeting it, the owner is live, and so is its object.
-        auto& object = const_cast<SceneObject&>(PhysicsWorld::OwnerOf(body).GetObject()); // NOLINT(*-const-cast)
-        if (&RootOf(object) == &scene.Root() && object.GetComponentInParents<CharacterController>() == nullptr) {
-            solids.push_back(SolidOf(body));
+        // Solid, and its owner live.
+        if (PhysicsWorld::Meets(body, Layers::All, nullptr)) {
+            auto& object = const_cast<SceneObject&>(PhysicsWorld::OwnerOf(body).GetObject()); // NOLINT(*-const-cast)
+            if (&RootOf(object) == &scene.Root() && IsFixed(object)) {
+                solids.push_back(SolidOf(body));
+            }
         }
     }
     return solids;
@@ -369,17 +392,6 @@ std::vector<glm::ivec2> NavMeshBaker::TilesOf(Scene& scene) {
         places.emplace_back(x, z);
     }
     return places;
-}
-
-NavMeshTiles NavMeshBaker::Bake(std::span<const NavSolid> solids, std::span<const glm::ivec2> places) {
-    TileBaker baker(solids);
-    NavMeshTiles baked;
-    for (const glm::ivec2& place : places) {
-        if (auto tile = baker.Bake(place)) {
-            baked.tiles.push_back(std::move(*tile));
-        }
-    }
-    return baked;
 }
 
 } // namespace Engine

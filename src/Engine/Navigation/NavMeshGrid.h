@@ -22,6 +22,9 @@ inline constexpr float AgentHeight = 1.8f;
 inline constexpr float AgentClimb = 0.4f;
 inline constexpr float MaxSlopeDegrees = 45;
 
+/// In one tile; the mesh's references to polygons have room for no more.
+inline constexpr int MostTilePolygons = 1 << 10;
+
 /// What a baked file holds; it changes with anything above or with the way tiles are made.
 inline constexpr std::uint32_t Version = 1;
 

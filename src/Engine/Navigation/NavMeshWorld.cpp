@@ -15,10 +15,9 @@
 namespace Engine {
 namespace {
 
-/// Tiles in the mesh at once, and polygons in one tile: together with the count of a tile's reuses they must fit
-/// the 32 bits of a polygon's reference.
+/// Tiles in the mesh at once: with the polygons of a tile and the count of a tile's reuses, they must fit the 32 bits
+/// of a polygon's reference.
 constexpr int MostTiles = 1 << 12;
-constexpr int MostTilePolygons = 1 << 10;
 /// For the search of a path; far more than the polygons of a way across several areas.
 constexpr int SearchNodes = 1 << 13;
 constexpr int MostPathPolygons = 1 << 11;
@@ -86,7 +85,7 @@ struct NavMeshWorld::Mesh {
     std::map<const Scene*, Added> scenes;
     // Kept, so that a path computed again and again allocates nothing.
     std::vector<dtPolyRef> polygons = std::vector<dtPolyRef>(MostPathPolygons);
-    std::vector<float> corners = std::vector<float>(3 * MostCorners);
+    std::vector<float> corners = std::vector<float>(std::size_t{3} * MostCorners);
 };
 
 NavMeshWorld::NavMeshWorld() : _mesh(std::make_unique<Mesh>()) {
@@ -94,7 +93,7 @@ NavMeshWorld::NavMeshWorld() : _mesh(std::make_unique<Mesh>()) {
     params.tileWidth = NavMeshGrid::TileSize;
     params.tileHeight = NavMeshGrid::TileSize;
     params.maxTiles = MostTiles;
-    params.maxPolys = MostTilePolygons;
+    params.maxPolys = NavMeshGrid::MostTilePolygons;
     if (dtStatusFailed(_mesh->mesh.init(&params)) || dtStatusFailed(_mesh->query.init(&_mesh->mesh, SearchNodes))) {
         throw std::bad_alloc();
     }
@@ -128,7 +127,7 @@ void NavMeshWorld::Add(const Scene& scene, NavMeshTiles tiles) {
     added.tiles = std::move(tiles.tiles);
     for (NavMeshTiles::Tile& tile : added.tiles) {
         const auto* header = reinterpret_cast<const dtMeshHeader*>(tile.data.data()); // NOLINT(*-reinterpret-cast)
-        if (tile.data.size() < sizeof(dtMeshHeader) || header->polyCount > MostTilePolygons) {
+        if (tile.data.size() < sizeof(dtMeshHeader) || header->polyCount > NavMeshGrid::MostTilePolygons) {
             Log::Error("[NavMesh]: tile ({}, {}) of '{}' is damaged", tile.x, tile.z, scene.Name());
             continue;
         }
@@ -213,7 +212,7 @@ bool NavMeshWorld::CalculatePath(const Vec3& source, const Vec3& target, int are
     }
     isComplete = isComplete && !dtStatusDetail(straightening, DT_BUFFER_TOO_SMALL);
     for (int corner = 0; corner < cornerCount; ++corner) {
-        const float* at = &_mesh->corners[static_cast<std::size_t>(3 * corner)];
+        const float* at = &_mesh->corners[3 * static_cast<std::size_t>(corner)];
         path._corners.emplace_back(at[0], at[1], at[2]);
     }
     path._status = isComplete ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
