@@ -99,6 +99,7 @@ Engine::TypeRegistry GameTypes() {
     types.Add<Telvo::Gameplay::Animation::CharacterAnimationEventController>();
     types.Add<Telvo::Project::Base::BgMusicService>();
     types.Add<Core::Combat::HpBarPresenter>();
+    types.Add<Core::Combat::LookAtCameraCanvasPresenterBase>();
     types.Add<Telvo::Project::Base::PlayerRespawnManager>();
 
     // The hero's weapons
