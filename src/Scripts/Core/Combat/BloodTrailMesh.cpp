@@ -17,9 +17,10 @@ void BloodTrailMesh::DeclareFields(Engine::Fields<BloodTrailMesh>& fields) {
 void BloodTrailMesh::OnCreate() {
     mesh.MarkDynamic();
     GetObject().RequireComponent<Engine::MeshRenderer>().mesh = mesh;
-    vertices.resize(2 * MaxPoints);
+    constexpr auto Points = static_cast<std::size_t>(MaxPoints);
+    vertices.resize(2 * Points);
     // Two triangles between each pair of points, fronts up, written once for the longest ribbon.
-    triangles.reserve(6 * MaxPoints - 6);
+    triangles.reserve(6 * Points - 6);
     for (int i = 0; i < MaxPoints - 1; ++i) {
         triangles.insert(triangles.end(), {2 * i, 2 * i + 2, 2 * i + 1, 2 * i + 1, 2 * i + 2, 2 * i + 3});
     }
