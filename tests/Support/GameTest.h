@@ -2,6 +2,7 @@
 
 #include "Scripts/Core/LightManagement/DayNightCycleService.h"
 #include "Scripts/GameTypes.h"
+#include "Support/ContentEdits.h"
 #include "Support/EngineTest.h"
 
 namespace Testing {
@@ -23,6 +24,8 @@ protected:
     }
 
     void Author(const std::string& file, std::string_view text) { _content.WriteFile(file, text); }
+    /// The first area as authored, but with none of its enemies: for tests that bring their own.
+    void WithoutEnemies() { DropSceneObject(_content.Path() / "Scenes/Scene_1.json", "Enemies"); }
 
     static Telvo::Gameplay::DayNightCycleService& Clock() {
         return ServiceLocator::Find<Telvo::Gameplay::DayNightCycleService>();
