@@ -1,11 +1,15 @@
+#include "Engine/Content/ContentLibrary.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Navigation/NavMeshBaker.h"
 #include "Engine/Navigation/NavMeshWorld.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Physics/SphereCollider.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/World.h"
 #include "Scripts/Core/Combat/AttackerEnemyPresenter.h"
+#include "Scripts/Core/LightManagement/ShaderFlash.h"
 #include "Scripts/Core/PlayerCharacter/Animation/CharacterAnimationEventController.h"
 #include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
 #include "Scripts/Core/PlayerCharacter/PlayerStatsService.h"
@@ -64,17 +68,23 @@ protected:
             {"statType": "Hp", "value": 1000}, {"statType": "MovementSpeed", "value": 5}], "movementSpeedCap": 12})");
     }
 
-    /// Launches with fighters of these names at these offsets from the arena's middle, where the hero stands, and the
-    /// arena's navigation mesh baked around whatever else is given.
-    void Launch(const std::vector<std::pair<std::string, Vec3>>& fighters, std::string_view others = "") {
+    /// A fighter of the arena, at an offset from its middle.
+    struct Placed {
+        std::string name;
+        Vec3 offset;
+        std::string from = "Templates/Test/Fighter";
+    };
+
+    /// Launches with these fighters, the hero in the arena's middle, and the arena's navigation mesh baked around
+    /// whatever else is given.
+    void Launch(const std::vector<Placed>& fighters, std::string_view others = "") {
         std::string objects = Format(
             R"({{"name": "Floor", "layer": "Ground", "position": [{0}, 0, {1}], "components": {{"Ground": {{"size": [120, 120]}}}}}})",
             Arena.x, Arena.z);
-        for (const auto& [name, offset] : fighters) {
+        for (const auto& [name, offset, from] : fighters) {
             const Vec3 at = Arena + offset;
-            objects +=
-                Format(R"(, {{"template": "Templates/Test/Fighter", "name": "{0}", "position": [{1}, {2}, {3}]}})",
-                       name, at.x, at.y, at.z);
+            objects += Format(R"(, {{"template": "{4}", "name": "{0}", "position": [{1}, {2}, {3}]}})", name, at.x,
+                              at.y, at.z, from);
         }
         if (!others.empty()) {
             objects += Format(", {}", others);
@@ -88,8 +98,8 @@ protected:
         LoadScene("Arena", true);
         Scene& arena = *App().GetWorld().FindScene("Arena");
         NavMeshWorld::Current().Add(arena, NavMeshBaker::Bake(arena));
-        for (const auto& [name, offset] : fighters) {
-            SetUpFighter(name);
+        for (const Placed& fighter : fighters) {
+            SetUpFighter(fighter.name);
         }
         HeroAt({0, 0, 0});
     }
@@ -103,6 +113,11 @@ protected:
     static Animator& BodyOf(std::string_view name) {
         return Fighter(name).GetObject().FindChild("Body")->RequireComponent<Animator>();
     }
+    template <class T>
+    static T& PartOf(std::string_view name, std::string_view path) {
+        SceneObject& root = Fighter(name).GetObject();
+        return (path.empty() ? root : *root.FindChild(path)).RequireComponent<T>();
+    }
 
     static PlayerCharacterPresenter& Hero() { return *FindComponent<PlayerCharacterPresenter>(Inactive::Include); }
     static PlayerStatsService& HeroStats() { return ServiceLocator::Find<PlayerStatsService>(); }
@@ -111,7 +126,6 @@ protected:
         Hero().Spawn(Arena + offset);
         Physics::FollowTransforms();
     }
-    static Vec3 HeroPosition() { return Hero().GetTransform().Position() - Arena; }
 
     static AttackerEnemyPresenter& Fighter(std::string_view name) {
         for (const auto& fighter : FindComponents<AttackerEnemyPresenter>(Inactive::Include)) {
@@ -368,6 +382,49 @@ TEST_F(Attackers, UnloadingTheSceneInTheMiddleOfAChaseAStrikeOrADeathLeavesNothi
     // What they listened to goes on without them; the log stays free of errors.
     HeroStats().TakeDamage(5000);
     StepSeconds(5);
+}
+
+TEST_F(Attackers, EachEnemyOfTheForestIsBuiltToFightAndEachAttackerStrikesThroughItsOwnBody) {
+    const std::vector<std::string> kinds = {"Thornling", "Boar", "ShadowWolf", "Stonemane"};
+    std::vector<Placed> placed;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        placed.push_back({kinds[i], {30.0f * static_cast<float>(i) - 45, 0, 30}, "Templates/Enemies/" + kinds[i]});
+    }
+    Launch(placed);
+    for (const std::string& kind : kinds) {
+        auto& enemy = Fighter(kind);
+        const auto& body = enemy.GetObject();
+        EXPECT_EQ(body.Layer(), Layers::FromName("Enemy")) << kind;
+        EXPECT_LT(PartOf<CharacterController>(kind, "").radius, 1.5f) << kind;
+        const float detection = PartOf<SphereCollider>(kind, "Detection").radius;
+        EXPECT_THAT(detection, testing::AllOf(testing::Ge(5), testing::Le(7))) << kind;
+        EXPECT_LT(detection, enemy.LosePlayerDistance()) << kind;
+        EXPECT_LT(enemy.closingRange, enemy.attackRange) << kind;
+        EXPECT_GT(enemy.closingRange, PartOf<CharacterController>(kind, "").radius + 0.5f) << kind << " can reach";
+        EXPECT_NE(body.GetComponent<Project::Base::Graphics::ShaderFlash>(), nullptr) << kind;
+        EXPECT_GT(enemy.HitPoint().Position().y - enemy.Position().y, 0.3f) << kind;
+        EXPECT_NE(body.FindChild("Hp bar"), nullptr) << kind;
+
+        // Its body's clips strike and end, and it strikes again after its cooldown.
+        HeroAt(PositionOf(kind) + Vec3(0, 0, -enemy.closingRange + 0.2f));
+        EXPECT_LT(SecondsToNextHit(3), 2) << kind;
+        EXPECT_LT(SecondsToNextHit(6), enemy.attackCooldown + 2.5f) << kind;
+        HeroAt({0, 0, -40});
+        StepSeconds(0.2f);
+    }
+
+    // Those that only take hits are built the same way, without the volume.
+    for (const std::string kind : {"Stag", "Chest"}) {
+        auto& passive = dynamic_cast<SceneObject&>(App().Content().Load("Templates/Enemies/" + kind));
+        EXPECT_NE(passive.GetComponent<Duskar::Core::Combat::PassiveMapEntity>(), nullptr) << kind;
+        EXPECT_EQ(passive.Layer(), Layers::FromName("Enemy")) << kind;
+        EXPECT_LT(passive.RequireComponent<CharacterController>().radius, 1.5f) << kind;
+        EXPECT_NE(passive.GetComponent<Project::Base::Graphics::ShaderFlash>(), nullptr) << kind;
+        for (const char* part : {"Model", "HitPoint", "Hp bar"}) {
+            EXPECT_NE(passive.FindChild(part), nullptr) << kind << " " << part;
+        }
+        EXPECT_EQ(passive.FindChild("Detection"), nullptr) << kind;
+    }
 }
 
 } // namespace
