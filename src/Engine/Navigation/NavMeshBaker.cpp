@@ -18,8 +18,11 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <set>
+#include <span>
 #include <stdexcept>
 
 namespace Engine {
@@ -35,10 +38,12 @@ int CeilToInt(float value) {
     return TruncateToInt(std::ceil(value));
 }
 
-// The walker and the grid in cells.
-const int WalkableHeight = CeilToInt(AgentHeight / CellHeight);
-const int WalkableClimb = FloorToInt(AgentClimb / CellHeight);
-const int WalkableRadius = CeilToInt(AgentRadius / CellSize);
+// The walker and the grid in cells: room and clearance rounded up, the step down. Within a hair of a whole number it
+// counts as that number, so that 0.4 m in cells of 0.1 m is 4 however the floats fall.
+constexpr float Hair = 1e-3f;
+const int WalkableHeight = CeilToInt(AgentHeight / CellHeight - Hair);
+const int WalkableClimb = FloorToInt(AgentClimb / CellHeight + Hair);
+const int WalkableRadius = CeilToInt(AgentRadius / CellSize - Hair);
 /// Around each tile, so that its edge is made as if the world went on: what stands just beyond narrows it too.
 const int BorderCells = WalkableRadius + 3;
 const int FieldCells = TileCells + 2 * BorderCells;
@@ -206,7 +211,8 @@ std::optional<NavMeshTiles::Tile> TileBaker::Bake(const glm::ivec2& place) {
         return std::nullopt;
     }
 
-    // Low enough for everything below to fit, high enough for the room that the walker needs above the highest top.
+    // From the lowest bottom, unless then the highest top and the room that a walker needs above it would not fit in
+    // the heights that the field can hold; what lies below is cut off.
     _lowest = std::max(_lowest, highest - static_cast<float>(RC_SPAN_MAX_HEIGHT - WalkableHeight) * CellHeight);
     const float boundsMin[3] = {min.x, _lowest, min.y};
     const float boundsMax[3] = {max.x, highest, max.y};

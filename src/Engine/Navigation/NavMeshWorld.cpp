@@ -140,6 +140,9 @@ void NavMeshWorld::Add(const Scene& scene, NavMeshTiles tiles) {
                 "[NavMesh]: tile ({}, {}) of '{}' was claimed by another area; areas must meet on the {} m grid, "
                 "their grounds running a metre past the edge",
                 tile.x, tile.z, scene.Name(), NavMeshGrid::TileSize);
+        } else if (dtStatusDetail(status, DT_OUT_OF_MEMORY)) {
+            Log::Error("[NavMesh]: tile ({}, {}) of '{}' is left out: the mesh holds {} tiles at most", tile.x, tile.z,
+                       scene.Name(), MostTiles);
         } else {
             Log::Error("[NavMesh]: tile ({}, {}) of '{}' is damaged or was baked by another version", tile.x, tile.z,
                        scene.Name());
