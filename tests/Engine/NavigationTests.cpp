@@ -7,6 +7,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/World.h"
 #include "Scripts/GameTypes.h"
+#include "Support/ContentEdits.h"
 #include "Support/EngineTest.h"
 
 namespace Testing {
@@ -281,13 +282,21 @@ TEST_F(NavigationTest, AnAreaWithoutBakedTilesHasNoMeshAndADamagedFileIsAnError)
     EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 2, NavMesh::AllAreas));
 }
 
-/// The real first area, with the tiles that the build baked for it.
+/// The real first area, with the tiles that the build baked for it. Its enemies are left out: without the game's
+/// services they could not start.
 class FirstAreaNavigation : public HarnessTest {
 protected:
     void SetUp() override {
-        Launch(Desktop::InstalledContent(Duskar::GameTypes()));
+        Engine::ContentSource content = Desktop::InstalledContent(Duskar::GameTypes());
+        std::filesystem::copy(content.folder, _content.Path(), std::filesystem::copy_options::recursive);
+        DropSceneObject(_content.Path() / "Scenes/Scene_1.json", "Enemies");
+        content.folder = _content.Path();
+        Launch(std::move(content));
         LoadScene("Scene_1");
     }
+
+private:
+    TempFolder _content;
 };
 
 TEST_F(FirstAreaNavigation, PathsInTheCampGoRoundItsPropsAndInTheForestBetweenTheTrunks) {

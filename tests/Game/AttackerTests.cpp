@@ -57,6 +57,8 @@ constexpr std::string_view FighterController = R"({
 /// so many hit points, and no evasion, armor or healing, that each strike shows as 10 of them.
 class Attackers : public GameTest {
 protected:
+    Attackers() { WithoutEnemies(); }
+
     void SetUp() override {
         Author("Templates/Test/Fighter.json", FighterTemplate);
         Author("Animations/Test/Fighter.json", FighterController);

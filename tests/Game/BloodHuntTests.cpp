@@ -52,6 +52,8 @@ std::string Grazer(std::string_view name) {
 /// hero: a chest nearest, a spawner that the registry does not know, a passive grazer and an attacking prowler.
 class BloodHunt : public GameTest {
 protected:
+    BloodHunt() { WithoutEnemies(); }
+
     void SetUp() override {
         Author("Tables/EnemySpawners.json", R"({"$type": "EnemySpawnersDataModel", "spawnerReferences": [
             {"spawnerId": 21, "nightOnlyEnemy": true}, {"spawnerId": 22, "nightOnlyEnemy": true},
@@ -200,6 +202,8 @@ TEST_F(BloodHunt, ANearestNightEnemyThatDoesNotFightBackMeansNoTrailThatNightAnd
 /// A trail's mesh and resampling on their own, away from any ground.
 class BloodTrail : public GameTest {
 protected:
+    BloodTrail() { WithoutEnemies(); }
+
     void SetUp() override {
         LaunchWith();
         StepSeconds(1);

@@ -25,6 +25,8 @@ using namespace std::chrono_literals;
 /// The real game with a spawner registry of the test's own.
 class Enemies : public GameTest {
 protected:
+    Enemies() { WithoutEnemies(); }
+
     /// Templates in the registry's authored form, separated by commas.
     void AuthorSpawners(std::string_view templates) {
         Author("Tables/EnemySpawners.json",

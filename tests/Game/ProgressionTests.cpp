@@ -29,6 +29,8 @@ StatModifierData Stat(StatType type, float value, DamageType damageType = Damage
 /// The real game with a small weapon table and hero of its own: claws 1 and 2, stones 11 to 15.
 class Progression : public GameTest {
 protected:
+    Progression() { WithoutEnemies(); }
+
     void SetUp() override {
         std::string weapons;
         const auto weapon = [&](int id, const char* category, const char* type) {

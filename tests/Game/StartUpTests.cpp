@@ -35,7 +35,7 @@ TEST_F(StartUp, ShowsTheSplashForASecondAndThenTheFirstAreaWhateverWasLastSaved)
         Log().TakeLines(),
         ElementsAre(
             "[GameInitializationManager]: initializing",
-            "[EnemiesStateManagerService]: total enemies: 0 | number of bosses: 0 | number of weapons holders: 0",
+            "[EnemiesStateManagerService]: total enemies: 13 | number of bosses: 1 | number of weapons holders: 5",
             "[GameInitializationManager]: above attribution ", "[GameInitializationManager]: above analytics ",
             "SoundManager is muted? FalseSoundManager music volume: 1 | SoundManager muted music volume: 1",
             "[GameInitializationManager]: initialization done", "[SceneManagerUtils]: ctor",

@@ -24,6 +24,8 @@ using Telvo::Project::Base::WeaponLoadoutService;
 /// The real hero with its real weapons in the first area, and dummies that only take hits.
 class Weapons : public GameTest {
 protected:
+    Weapons() { WithoutEnemies(); }
+
     void SetUp() override {
         Author("Templates/Test/Dummy.json", R"({"$type": "Template", "name": "Dummy", "layer": "Enemy",
             "components": {"CharacterController": {"center": [0, 0.6, 0], "radius": 0.4, "height": 1.2},
