@@ -130,6 +130,28 @@ TEST_F(Weapons, NoAttackWhileWeaponsAreOffOrTheEnemyIsHiddenAndNightMultipliesTh
     EXPECT_FLOAT_EQ(weakest(hits), byDay * 2.5F);
 }
 
+TEST_F(Weapons, AStoneTakenOutOfItsSlotInFlightHitsNothingAndAnUnloadInFlightLeavesNothingBehind) {
+    Loadout().CollectNewWeapon(9, 1);
+    StepSeconds(0.1F);
+    Equipped(PlayerWeaponSlot::Claw).CooldownTimer = 100;
+    Loadout().UnEquipWeapon(1);
+    PassiveMapEntity& enemy = Dummy(Ahead(1.6F));
+    // While its copy flies, the slot shows no stone.
+    const auto thrown = [] { return !Hero().GetObject().FindChild("Stone Right/MossPebble")->IsActiveSelf(); };
+    StepUntil(thrown, 5);
+    Loadout().UnEquipWeapon(9);
+    StepSeconds(1.5F);
+    EXPECT_THAT(hits, IsEmpty());
+    EXPECT_EQ(enemy.Hp(), 10000);
+
+    Loadout().EquipWeapon(9);
+    StepUntil(thrown, 5);
+    Author("Scenes/Elsewhere.json", R"({"$type": "Scene", "objects": [{"name": "Nothing"}]})");
+    LoadScene("Elsewhere");
+    StepSeconds(2);
+    EXPECT_THAT(hits, IsEmpty()) << "the target went with its scene";
+}
+
 TEST_F(Weapons, EveryClawOnBothBodiesStaysLockedPastItsHitMoment) {
     // A lock shorter than the time to the hit lets a running hero cut the swing off before it lands.
     auto& table = *ServiceLocator::Find<Telvo::Models::ConfigurationsMaster>().weaponsConfigs;
