@@ -26,6 +26,7 @@
 #include "Scripts/Core/Combat/TimeBasedEnemySpawner.h"
 #include "Scripts/Core/Combat/Weapons/ClawWeaponSlot.h"
 #include "Scripts/Core/Combat/Weapons/FloatingStoneWeaponSlot.h"
+#include "Scripts/Core/Combat/Weapons/HitImpactPresenter.h"
 #include "Scripts/Core/Combat/Weapons/PlayerWeaponsController.h"
 #include "Scripts/Core/LightManagement/GraphicsService.h"
 #include "Scripts/Core/LightManagement/ShaderFlash.h"
@@ -108,6 +109,7 @@ Engine::TypeRegistry GameTypes() {
     types.Add<Core::Combat::FloatingStoneWeaponSlot>();
     types.Add<Core::Combat::FloatingStonesModelPresenter>();
     types.Add<Core::Combat::FloatingStoneTrailPresenter>();
+    types.Add<Core::Combat::HitImpactPresenter>();
     types.Add<Core::Combat::StonePlaceholderOrbit>();
     types.Add<Core::Combat::StonePlaceholderOrbitController>();
     types.Add<Core::Combat::OrbitRingRenderer>();
