@@ -14,7 +14,7 @@ class HpRegeneratorService;
 
 /// The payload of the bus event that tells of a hit by one of the hero's weapons.
 struct PlayerDamageDoneData {
-    PlayerDamageDoneData(PlayerWeaponSlot slot, Configs::DamageType damageType, Engine::Vec3 targetPosition,
+    PlayerDamageDoneData(PlayerWeaponSlot slot, Configs::DamageType damageType, const Engine::Vec3& targetPosition,
                          float value)
         : slot(slot), value(value), damageType(damageType), targetPosition(targetPosition) {}
 
