@@ -17,11 +17,11 @@ void BloodTrailMesh::DeclareFields(Engine::Fields<BloodTrailMesh>& fields) {
 void BloodTrailMesh::OnCreate() {
     mesh.MarkDynamic();
     GetObject().RequireComponent<Engine::MeshRenderer>().mesh = mesh;
-    constexpr auto Points = static_cast<std::size_t>(MaxPoints);
-    vertices.resize(2 * Points);
+    const auto points = static_cast<std::size_t>(_maxPoints);
+    vertices.resize(2 * points);
     // Two triangles between each pair of points, fronts up, written once for the longest ribbon.
-    triangles.reserve(6 * Points - 6);
-    for (int i = 0; i < MaxPoints - 1; ++i) {
+    triangles.reserve(6 * points - 6);
+    for (int i = 0; i < _maxPoints - 1; ++i) {
         triangles.insert(triangles.end(), {2 * i, 2 * i + 2, 2 * i + 1, 2 * i + 1, 2 * i + 2, 2 * i + 3});
     }
 }
@@ -32,7 +32,7 @@ void BloodTrailMesh::SetPathAndRebuildMesh(std::span<const Vec3> points) {
         currentPointCount = 0;
         return;
     }
-    const int count = std::min(static_cast<int>(points.size()), MaxPoints);
+    const int count = std::min(static_cast<int>(points.size()), _maxPoints);
     currentPointCount = count;
     float distance = 0;
     for (int i = 0; i < count; ++i) {

@@ -17,9 +17,6 @@ namespace Telvo::Gameplay {
 /// when it is created; a rebuild only rewrites its arrays and uploads them.
 class BloodTrailMesh final : public Engine::Component {
 public:
-    /// The most points that a ribbon takes; the rest of a longer line is left out.
-    static constexpr int MaxPoints = 64;
-
     static void DeclareFields(Engine::Fields<BloodTrailMesh>& fields);
 
     /// With fewer than two points the ribbon is cleared.
@@ -37,6 +34,8 @@ private:
     std::vector<Engine::Vertex> vertices;
     std::vector<int> triangles;
     int currentPointCount = 0;
+    /// The most points that a ribbon takes; the rest of a longer line is left out.
+    const int _maxPoints = 64;
 };
 
 } // namespace Telvo::Gameplay

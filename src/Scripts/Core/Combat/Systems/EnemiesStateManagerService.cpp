@@ -45,7 +45,8 @@ std::int64_t EnemiesStateManagerService::ToFileTime(std::chrono::system_clock::t
     return FileTimeAtUnixEpoch + sinceUnixEpoch.count() / 100;
 }
 
-EnemiesStateManagerService::EnemiesStateManagerService() {
+EnemiesStateManagerService::EnemiesStateManagerService()
+    : _enemySpawnersDataModel(ServiceLocator::Find<Telvo::Models::ConfigurationsMaster>().spawnersDataModel) {
     Load();
     Run(CountdownLoop());
     AddMissingTemplates();
@@ -81,13 +82,12 @@ void EnemiesStateManagerService::Load() {
 }
 
 void EnemiesStateManagerService::AddMissingTemplates() {
-    const auto& registry = ServiceLocator::Find<Telvo::Models::ConfigurationsMaster>().spawnersDataModel;
     // Configurations without a registry have no spawners of their own; stored states still count.
-    if (!registry) {
+    if (!_enemySpawnersDataModel) {
         return;
     }
     const bool isNight = !Telvo::Gameplay::DayNightCycleService::IsDay().Value();
-    for (const EnemyState& reference : registry->spawnerReferences) {
+    for (const EnemyState& reference : _enemySpawnersDataModel->spawnerReferences) {
         if (_persistentData.EnemyStates.contains(reference.spawnerId)) {
             continue;
         }

@@ -8,6 +8,10 @@
 #include <chrono>
 #include <map>
 
+namespace Duskar::Configs {
+class EnemySpawnersDataModel;
+}
+
 namespace Duskar::Core::Combat {
 
 /// Whether each spawner's enemy lives, for the whole world, also for scenes that are not loaded. Spawners report
@@ -72,6 +76,8 @@ private:
     EnemyState* Find(int spawnerId);
     const EnemyState* Find(int spawnerId) const;
 
+    /// The authored templates; unset in configurations without spawners.
+    Engine::Handle<Configs::EnemySpawnersDataModel> _enemySpawnersDataModel;
     PersistentData _persistentData;
 };
 

@@ -20,50 +20,46 @@ HpRegeneratorService::HpRegeneratorService() {
 
 void HpRegeneratorService::TookDamage(IDamageable& damageable, const std::vector<StatModifierData>& stats) {
     if (!damageable.IsAlive()) {
-        RemoveData(damageable);
+        RemoveData(&damageable);
+        return;
+    }
+    auto* object = dynamic_cast<Engine::Object*>(&damageable);
+    if (object == nullptr) {
         return;
     }
     const auto regen = std::ranges::find(stats, StatType::HpRegen, &StatModifierData::statType);
-    const float rate = regen == stats.end() ? 0 : std::trunc(regen->value);
-
-    auto tracked = std::ranges::find(_tracked, &damageable, &Tracked::damageable);
-    if (tracked == _tracked.end()) {
-        auto* object = dynamic_cast<Engine::Object*>(&damageable);
-        if (object == nullptr) {
-            return;
-        }
-        _tracked.push_back({Engine::Handle<Engine::Object>(*object), &damageable, WaitTicks, rate});
-        return;
-    }
-    tracked->healUpTimer = WaitTicks;
-    tracked->healUpValue = rate;
+    _healUpTimers[&damageable] = WaitTicks;
+    _healUpValues[&damageable] = regen == stats.end() ? 0 : std::trunc(regen->value);
+    _fighters[&damageable] = Engine::Handle<Engine::Object>(*object);
 }
 
-void HpRegeneratorService::RemoveData(const IDamageable& damageable) {
-    std::erase_if(_tracked, [&](const Tracked& tracked) { return tracked.damageable == &damageable; });
+void HpRegeneratorService::RemoveData(IDamageable* damageable) {
+    _healUpTimers.erase(damageable);
+    _healUpValues.erase(damageable);
+    _fighters.erase(damageable);
 }
 
 Engine::Task<> HpRegeneratorService::HealLoop() {
     for (;;) {
         co_await Engine::Milliseconds(IntervalMilliSec);
-        // A heal may set off a hit or a death elsewhere, so the list is visited by id, not by iterator.
-        std::vector<Engine::ObjectId> fighters;
-        fighters.reserve(_tracked.size());
-        for (const Tracked& tracked : _tracked) {
-            fighters.push_back(tracked.object.Id());
+        // A heal may set off a hit or a death elsewhere, so the fighters are visited from a copy.
+        std::vector<IDamageable*> fighters;
+        fighters.reserve(_healUpTimers.size());
+        for (const auto& [fighter, timer] : _healUpTimers) {
+            fighters.push_back(fighter);
         }
-        for (const Engine::ObjectId id : fighters) {
-            auto tracked = std::ranges::find(_tracked, id, [](const Tracked& entry) { return entry.object.Id(); });
-            if (tracked == _tracked.end()) {
+        for (IDamageable* fighter : fighters) {
+            const auto timer = _healUpTimers.find(fighter);
+            if (timer == _healUpTimers.end()) {
                 continue;
             }
-            IDamageable* fighter = tracked->damageable;
-            if (!tracked->object || !fighter->IsAlive() || fighter->Hp() >= fighter->MaxHp()) {
-                _tracked.erase(tracked);
-            } else if (tracked->healUpTimer > 0) {
-                tracked->healUpTimer -= 1;
+            // A fighter destroyed with its scene is only compared, never touched.
+            if (!_fighters[fighter] || !fighter->IsAlive() || fighter->Hp() >= fighter->MaxHp()) {
+                RemoveData(fighter);
+            } else if (timer->second > 0) {
+                timer->second -= 1;
             } else {
-                fighter->HealUp(tracked->healUpValue / HPRegenPerSecond);
+                fighter->HealUp(_healUpValues[fighter] / HPRegenPerSecond);
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "Scripts/Core/Combat/IDamageable.h"
 #include "Scripts/Core/Combat/StatModifierData.h"
 
+#include <map>
 #include <vector>
 
 namespace Duskar::Core::Combat {
@@ -27,19 +28,15 @@ public:
     void TookDamage(IDamageable& damageable, const std::vector<StatModifierData>& stats);
 
 private:
-    struct Tracked {
-        Engine::Handle<Engine::Object> object;
-        IDamageable* damageable;
-        /// Heal ticks still to wait.
-        float healUpTimer;
-        /// Hit points a second, a whole number.
-        float healUpValue;
-    };
-
     Engine::Task<> HealLoop();
-    void RemoveData(const IDamageable& damageable);
+    void RemoveData(IDamageable* damageable);
 
-    std::vector<Tracked> _tracked;
+    /// Per tracked fighter: heal ticks still to wait before healing starts.
+    std::map<IDamageable*, float> _healUpTimers;
+    /// Per tracked fighter: its regeneration rate in hit points a second, a whole number.
+    std::map<IDamageable*, float> _healUpValues;
+    /// Per tracked fighter: whether it still exists.
+    std::map<IDamageable*, Engine::Handle<Engine::Object>> _fighters;
 };
 
 } // namespace Duskar::Core::Combat
