@@ -25,7 +25,7 @@ class UiResourceFlyAnimatorService;
 namespace Telvo::Gameplay {
 class CoreGameParticlesService;
 class PlayerCharacterPresenter;
-}
+} // namespace Telvo::Gameplay
 namespace Telvo::Project::Base {
 class BgMusicService;
 }
