@@ -3,8 +3,6 @@
 #include "Engine/Core/Time.h"
 #include "Scripts/Base/Services/WeaponLoadoutService.h"
 
-#include <glm/gtc/constants.hpp>
-
 namespace Duskar::Core::Combat {
 
 using Telvo::Project::Base::WeaponLoadoutService;
@@ -48,7 +46,7 @@ void OrbitRingRenderer::UpdateVisibility() {
 
 void OrbitRingRenderer::PlacePoints(float time) {
     for (int i = 0; i < segments; ++i) {
-        const float a = static_cast<float>(i) / static_cast<float>(segments) * glm::two_pi<float>();
+        const float a = static_cast<float>(i) / static_cast<float>(segments) * (2 * Engine::Pi);
         line->SetPosition(i, {radius * std::cos(a), radius * std::sin(a),
                               bobAmount * std::sin(a * static_cast<float>(waveCount) + time * waveSpeed)});
     }

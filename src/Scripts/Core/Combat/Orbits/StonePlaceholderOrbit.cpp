@@ -2,8 +2,6 @@
 
 #include "Engine/Core/Time.h"
 
-#include <glm/trigonometric.hpp>
-
 namespace Duskar::Core::Combat {
 
 void StonePlaceholderOrbit::DeclareFields(Engine::Fields<StonePlaceholderOrbit>& fields) {
@@ -26,10 +24,10 @@ void StonePlaceholderOrbit::OnUpdate() {
         return;
     }
     const Engine::Vec3 c = center->Position();
-    const float a = glm::radians(_angle);
+    const float a = Engine::Radians(_angle);
     const auto t = static_cast<float>(Engine::Time::Now());
     GetTransform().SetPosition({c.x + radius * std::cos(a),
-                                c.y + bobAmount * std::sin(t * bobSpeed + glm::radians(_angleOffsetDegrees)),
+                                c.y + bobAmount * std::sin(t * bobSpeed + Engine::Radians(_angleOffsetDegrees)),
                                 c.z + radius * std::sin(a)});
 }
 
