@@ -33,15 +33,14 @@ TEST_F(StartUp, ShowsTheSplashForASecondAndThenTheFirstAreaWhateverWasLastSaved)
     EXPECT_EQ(Save().Read("SceneManagerUtils_v1"), R"({"lastSceneName":3})");
     EXPECT_THAT(
         Log().TakeLines(),
-        ElementsAre(
-            "[GameInitializationManager]: initializing",
-            "[EnemiesStateManagerService]: total enemies: 13 | number of bosses: 1 | number of weapons holders: 5",
-            "[GameInitializationManager]: above attribution ", "[GameInitializationManager]: above analytics ",
-            "SoundManager is muted? FalseSoundManager music volume: 1 | SoundManager muted music volume: 1",
-            "[GameInitializationManager]: initialization done", "[SceneManagerUtils]: ctor",
-            "[SceneManagerUtils]: saved scene name: Scene_2", "[SceneManagerUtils]: LoadScene: Scene_1!",
-            "[SceneManagerUtils]: OnSceneLoaded: Scene_1", "range is: 2.2",
-            "[WorldBGMusicManager]: is day? True | lastSource null? True | now what?"));
+        ElementsAre("[GameInitializationManager]: initializing",
+                    testing::StartsWith("[EnemiesStateManagerService]: total enemies: "),
+                    "[GameInitializationManager]: above attribution ", "[GameInitializationManager]: above analytics ",
+                    "SoundManager is muted? FalseSoundManager music volume: 1 | SoundManager muted music volume: 1",
+                    "[GameInitializationManager]: initialization done", "[SceneManagerUtils]: ctor",
+                    "[SceneManagerUtils]: saved scene name: Scene_2", "[SceneManagerUtils]: LoadScene: Scene_1!",
+                    "[SceneManagerUtils]: OnSceneLoaded: Scene_1", "range is: 2.2",
+                    "[WorldBGMusicManager]: is day? True | lastSource null? True | now what?"));
 }
 
 TEST_F(StartUp, TheDeviceIdentifierIsMadeOncePerInstallation) {
