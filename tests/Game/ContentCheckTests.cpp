@@ -1,0 +1,182 @@
+#include "Desktop/DesktopApp.h"
+#include "Engine/Navigation/NavMesh.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Scripts/Base/SceneManagement/SceneContextBase.h"
+#include "Scripts/Core/Combat/EnemySpawnerBase.h"
+#include "Scripts/GameTypes.h"
+#include "Scripts/Models/BiomesConfigs.h"
+#include "Scripts/Models/ConfigurationsMaster.h"
+#include "Scripts/Models/EnemiesConfig.h"
+#include "Tools/Authoring/HeadlessLaunch.h"
+#include "Tools/Authoring/SpawnerRegistryAuthoring.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+// The authored world as a whole: what the game counts on in its content and checks nowhere while it runs.
+
+namespace {
+
+using Duskar::Core::Combat::EnemySpawnerBase;
+using Duskar::Tools::HeadlessLaunch;
+using Duskar::Tools::SceneSources;
+using Duskar::Tools::SpawnerRegistryAuthoring;
+using Project::Base::SceneName;
+using testing::IsEmpty;
+
+std::filesystem::path Content() {
+    return Desktop::InstalledContent(Duskar::GameTypes()).folder;
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+/// The authored fields of a spawner that only its own classes read.
+struct SpawnerPeek : EnemySpawnerBase {
+    static int BiomeOf(const EnemySpawnerBase& spawner) { return spawner.*(&SpawnerPeek::biomeId); }
+    static int CategoryOf(const EnemySpawnerBase& spawner) { return spawner.*(&SpawnerPeek::category); }
+    static Duskar::Configs::EnemyType TypeOf(const EnemySpawnerBase& spawner) {
+        return spawner.*(&SpawnerPeek::enemyType);
+    }
+    static Duskar::Configs::DamageType DamageOf(const EnemySpawnerBase& spawner) {
+        return spawner.*(&SpawnerPeek::damageType);
+    }
+    static const std::vector<EnemyReward>& RewardsOf(const EnemySpawnerBase& spawner) {
+        return spawner.*(&SpawnerPeek::rewards);
+    }
+};
+
+/// The object that a scene's context names as the hero's spawn point, read from the scene's text, since the game reads
+/// it only when it places the hero.
+const Engine::SceneObject* SpawnPoint(Engine::Scene& scene) {
+    const std::string file = "Scenes/" + scene.Name() + ".json";
+    const auto json = Duskar::Tools::JsonText::Parse(ReadText(Content() / file), file);
+    std::string name;
+    for (const int object : json.At(json.Member(json.Root(), "objects")).children) {
+        const int components = json.Member(object, "components");
+        const int context = components >= 0 ? json.Member(components, "SceneContextBase") : -1;
+        const int point = context >= 0 ? json.Member(context, "spawnPoint") : -1;
+        if (point >= 0) {
+            name = json.At(point).scalar.substr(json.At(point).scalar.rfind('/') + 1);
+            name = name.starts_with('@') ? name.substr(1) : name;
+        }
+    }
+    const Engine::SceneObject* found = nullptr;
+    scene.Root().VisitTree([&](Engine::SceneObject& object) {
+        found = found == nullptr && !name.empty() && object.Name() == name ? &object : found;
+    });
+    return found;
+}
+
+} // namespace
+
+TEST(Content, SpawnerIdsAreUniqueAndRegisteredAndTheRegistryIsWhatTheToolCollects) {
+    SceneSources spawners = SpawnerRegistryAuthoring::ReadSpawners(Content());
+    const auto registered = SpawnerRegistryAuthoring::ReadRegistry(Content());
+    std::set<int> registeredIds;
+    for (const auto& state : registered) {
+        EXPECT_TRUE(registeredIds.insert(state.spawnerId).second) << "a second template for " << state.spawnerId;
+    }
+    std::set<int> ids;
+    for (const SceneSources::Numbered& spawner : spawners.Components()) {
+        SCOPED_TRACE(spawner.scene + ": " + spawner.objectName);
+        EXPECT_GT(spawner.id, 0);
+        EXPECT_TRUE(ids.insert(spawner.id).second) << "the id " << spawner.id << " is taken already";
+        EXPECT_TRUE(registeredIds.contains(spawner.id)) << "the registry lacks it";
+    }
+    EXPECT_GE(spawners.Components().size(), 15u);
+
+    // Numbering would change nothing, and collecting would write the registry as it stands.
+    std::vector<std::string> assigned;
+    SpawnerRegistryAuthoring::SetUniqueIds(spawners, "begins", "ends",
+                                           [&](const std::string& line) { assigned.push_back(line); });
+    EXPECT_THAT(assigned, testing::ElementsAre("begins", "ends"));
+    EXPECT_EQ(ReadText(SpawnerRegistryAuthoring::RegistryPath(Content())),
+              SpawnerRegistryAuthoring::RegistryText(SpawnerRegistryAuthoring::Collect(Content(), spawners)))
+        << "run duskar-author collect-spawners";
+}
+
+TEST(Content, EachSceneHasItsContextBiomeAndTableRowsAndAWayFromItsSpawnPointToEverySpawner) {
+    HeadlessLaunch launch(Content());
+    const auto& master = dynamic_cast<Telvo::Models::ConfigurationsMaster&>(
+        Engine::Runtime::Current().Content().Load("Tables/ConfigurationsMaster"));
+    ASSERT_TRUE(master.biomesConfigs && master.enemiesConfig);
+
+    std::vector<std::string> scenes;
+    for (const auto& entry : std::filesystem::directory_iterator(Content() / "Scenes")) {
+        if (entry.path().extension() == ".json" && entry.path().stem() != "Initializer") {
+            scenes.push_back(entry.path().stem().string());
+        }
+    }
+    ASSERT_THAT(scenes, testing::Not(IsEmpty()));
+    for (const std::string& name : scenes) {
+        SCOPED_TRACE(name);
+        Engine::Scene& scene = launch.Load(name);
+
+        // One context, for this scene, with a spawn point on the navigation mesh.
+        std::vector<const Duskar::Base::SceneManagement::SceneContextBase*> contexts;
+        std::vector<const EnemySpawnerBase*> spawnersHere;
+        scene.Root().VisitTree([&](Engine::SceneObject& object) {
+            if (const auto* context = object.GetComponent<Duskar::Base::SceneManagement::SceneContextBase>()) {
+                contexts.push_back(context);
+            }
+            if (const auto* spawner = object.GetComponent<EnemySpawnerBase>()) {
+                spawnersHere.push_back(spawner);
+            }
+        });
+        ASSERT_EQ(contexts.size(), 1u) << "a scene needs one context to set it up";
+        EXPECT_EQ(Engine::NameOf(contexts.front()->sceneName), name);
+        const Engine::SceneObject* spawnPoint = SpawnPoint(scene);
+        ASSERT_NE(spawnPoint, nullptr) << "the context names no spawn point";
+        const Engine::Vec3 start = spawnPoint->GetTransform().Position();
+
+        // A streamed area has a biome of its own, and its spawners belong to it.
+        const bool streamed = name.starts_with("Scene_");
+        if (streamed) {
+            const SceneName area = Engine::ParseEnum<SceneName>(name).value();
+            EXPECT_FALSE(master.biomesConfigs->biomeNames.at(area).empty()) << "the area has no biome name";
+        }
+        for (const EnemySpawnerBase* spawner : spawnersHere) {
+            const Engine::SceneObject& object = spawner->GetObject();
+            SCOPED_TRACE(object.Name());
+            const int biome = SpawnerPeek::BiomeOf(*spawner);
+            if (streamed) {
+                EXPECT_EQ(biome, std::stoi(name.substr(6))) << "a spawner of another area's biome";
+            }
+            // Every lookup that the spawner makes finds its row in the enemy table.
+            const auto stats =
+                master.enemiesConfig->GetEnemyStats(SpawnerPeek::TypeOf(*spawner), SpawnerPeek::DamageOf(*spawner),
+                                                    biome, SpawnerPeek::CategoryOf(*spawner));
+            ASSERT_FALSE(stats.empty());
+            EXPECT_GT(stats[0].value, 0);
+            for (const auto& reward : SpawnerPeek::RewardsOf(*spawner)) {
+                if (reward.rewardStat != Duskar::Core::Combat::StatType::Undefined) {
+                    master.enemiesConfig->GetEnemyReward(reward.rewardStat, SpawnerPeek::TypeOf(*spawner),
+                                                         reward.rewardDamageType, biome,
+                                                         SpawnerPeek::CategoryOf(*spawner));
+                }
+            }
+            EXPECT_THAT(launch.TakeErrors(), IsEmpty());
+
+            if (!object.IsActiveInHierarchy()) {
+                continue;
+            }
+            // The hero can walk from where the scene puts it to the spawner.
+            const Engine::Vec3 target = object.GetTransform().Position();
+            Engine::NavMeshPath path;
+            if (!Engine::NavMesh::CalculatePath(start, target, Engine::NavMesh::AllAreas, path)) {
+                ADD_FAILURE() << "the spawn point or the spawner is off the navigation mesh";
+                continue;
+            }
+            EXPECT_EQ(path.Status(), Engine::NavMeshPathStatus::PathComplete) << "no way leads to the spawner";
+        }
+    }
+}
