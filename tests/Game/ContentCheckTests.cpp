@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -104,7 +105,7 @@ TEST(Content, SpawnerIdsAreUniqueAndRegisteredAndTheRegistryIsWhatTheToolCollect
         << "run duskar-author collect-spawners";
 }
 
-TEST(Content, EachSceneHasItsContextBiomeAndTableRowsAndAWayFromItsSpawnPointToEverySpawner) {
+TEST(Content, EachSceneHasItsContextBiomeAndTableRowsAndAWayFromItsSpawnPointToEachOfItsSpawners) {
     HeadlessLaunch launch(Content());
     const auto& master = dynamic_cast<Telvo::Models::ConfigurationsMaster&>(
         Engine::Runtime::Current().Content().Load("Tables/ConfigurationsMaster"));
@@ -117,9 +118,16 @@ TEST(Content, EachSceneHasItsContextBiomeAndTableRowsAndAWayFromItsSpawnPointToE
         }
     }
     ASSERT_THAT(scenes, testing::Not(IsEmpty()));
+    std::ranges::sort(scenes);
+    // The whole world at once, as the hero walks it: a spawn point may lie in the area before the scene's gate.
+    std::vector<Engine::Scene*> loaded;
     for (const std::string& name : scenes) {
+        loaded.push_back(&launch.Load(name, loaded.empty() ? Engine::LoadMode::Single : Engine::LoadMode::Additive));
+    }
+    for (Engine::Scene* loadedScene : loaded) {
+        Engine::Scene& scene = *loadedScene;
+        const std::string& name = scene.Name();
         SCOPED_TRACE(name);
-        Engine::Scene& scene = launch.Load(name);
 
         // One context, for this scene, with a spawn point on the navigation mesh.
         std::vector<const Duskar::Base::SceneManagement::SceneContextBase*> contexts;

@@ -68,10 +68,10 @@ HeadlessLaunch::HeadlessLaunch(const std::filesystem::path& content) : _device(s
 
 HeadlessLaunch::~HeadlessLaunch() = default;
 
-Engine::Scene& HeadlessLaunch::Load(const std::string& sceneName) {
+Engine::Scene& HeadlessLaunch::Load(const std::string& sceneName, Engine::LoadMode mode) {
     _device->errors.clear();
     Engine::World& world = _runtime->GetWorld();
-    const auto load = world.BeginLoad(sceneName, Engine::LoadMode::Single);
+    const auto load = world.BeginLoad(sceneName, mode);
     while (!load->isDone) {
         world.EndFrame();
     }

@@ -2,6 +2,7 @@
 
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Scenes.h"
 
 #include <filesystem>
 #include <map>
@@ -22,9 +23,9 @@ public:
     HeadlessLaunch(const HeadlessLaunch&) = delete;
     HeadlessLaunch& operator=(const HeadlessLaunch&) = delete;
 
-    /// Loads the scene alone, in place of the one loaded before. Throws for a scene that fails to load or logs an
-    /// error while it loads.
-    Engine::Scene& Load(const std::string& sceneName);
+    /// Loads the scene alone, in place of those loaded before, or beside them. Throws for a scene that fails to load
+    /// or logs an error while it loads.
+    Engine::Scene& Load(const std::string& sceneName, Engine::LoadMode mode = Engine::LoadMode::Single);
     /// The errors logged since the last load or call, such as a table's lookup of a row that it lacks.
     std::vector<std::string> TakeErrors();
 
