@@ -207,6 +207,11 @@ std::vector<Core::Combat::EnemyState> SpawnerRegistryAuthoring::ReadRegistry(con
         whole("weaponId", state.weaponId);
         flag("isBoss", state.isBoss);
         flag("nightOnlyEnemy", state.nightOnlyEnemy);
+        for (const auto& [name, field] :
+             {std::pair{"spawnerName", &state.spawnerName}, {"spawnerScene", &state.spawnerScene}}) {
+            const int member = json.Member(entry, name);
+            *field = member >= 0 ? json.At(member).scalar : "";
+        }
     }
     return templates;
 }
