@@ -30,6 +30,7 @@
 #include "Scripts/Core/Combat/Weapons/PlayerWeaponsController.h"
 #include "Scripts/Core/LightManagement/GraphicsService.h"
 #include "Scripts/Core/LightManagement/ShaderFlash.h"
+#include "Scripts/Core/Map/SceneStreamingManagerService.h"
 #include "Scripts/Core/PlayerCharacter/Animation/CharacterAnimationEventController.h"
 #include "Scripts/Core/PlayerCharacter/DynamicCameraZoomPresenter.h"
 #include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
@@ -128,6 +129,11 @@ Engine::TypeRegistry GameTypes() {
     types.Add<Telvo::Gameplay::BloodHuntController>();
     types.Add<Telvo::Gameplay::BloodHuntEffectPresenter>();
     types.Add<Telvo::Gameplay::BloodTrailMesh>();
+
+    // The world
+    types.Add<Core::World::WorldGraph>();
+    types.Add<Core::World::SceneNode>();
+    types.Add<Core::World::SceneStreamingManagerService>();
 
     // Interface
     types.Add<Telvo::Meta::BloodHuntInfoPopup>();

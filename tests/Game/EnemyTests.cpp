@@ -229,6 +229,8 @@ protected:
                            R"("id": 15, "timer": "@Relic keeper timer", "rewards": [{"rewardWeaponId": 3}])"),
              SpawnerObject("Stray", "NightTimeNormalEnemySpawner", 100, R"("id": 99)")});
         Author("Scenes/Scene_3.json", Engine::Format(R"({{"$type": "Scene", "objects": [{}]}})", objects));
+        // A world without areas, so that streaming leaves this scene, loaded by hand, where it is.
+        Author("Tables/WorldGraph.json", R"({"$type": "WorldGraph", "scenes": []})");
         LaunchWith<CountingEnemy>();
         StepSeconds(2);
         LoadArea();

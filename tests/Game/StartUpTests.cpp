@@ -79,6 +79,8 @@ protected:
         AuthorScene("Scene_2", "Scene_2");
         AuthorScene("Scene_3", "Scene_3");
         AuthorScene("_ShowCaseLevel", "Scene_3");
+        // A world without areas, so that streaming leaves the scenes of these tests where they are.
+        Author("Tables/WorldGraph.json", R"({"$type": "WorldGraph", "scenes": []})");
         LaunchWith();
         StepSeconds(2);
         Log().TakeLines();

@@ -20,6 +20,7 @@
 #include "Scripts/Core/Combat/Systems/HpRegeneratorService.h"
 #include "Scripts/Core/LightManagement/DayNightCycleService.h"
 #include "Scripts/Core/LightManagement/GraphicsService.h"
+#include "Scripts/Core/Map/SceneStreamingManagerService.h"
 #include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
 #include "Scripts/Core/PlayerCharacter/PlayerStatsService.h"
 #include "Scripts/Models/ConfigurationsMaster.h"
@@ -34,6 +35,7 @@ void GameInitializationManager::DeclareFields(Engine::Fields<GameInitializationM
         .Add("popupManager", &GameInitializationManager::popupManager)
         .Add("graphicsService", &GameInitializationManager::graphicsService)
         .Add("configurationsMaster", &GameInitializationManager::configurationsMaster)
+        .Add("sceneStreamingManagerService", &GameInitializationManager::sceneStreamingManagerService)
         .Add("uiResourceFlyAnimatorService", &GameInitializationManager::uiResourceFlyAnimatorService)
         .Add("playerController", &GameInitializationManager::playerController)
         .Add("particlesService", &GameInitializationManager::particlesService)
@@ -85,6 +87,7 @@ void GameInitializationManager::RegisterServices() {
     // The order is binding: a constructor finds only the services above it, and subscriptions run in this order.
     ServiceLocator::Init();
     ServiceLocator::Register(configurationsMaster.Get());
+    ServiceLocator::Register(sceneStreamingManagerService.Get());
     popupManager->Init(std::make_unique<Telvo::Base::PopupAssetProvider>("Popups/"));
     MakeAndRegister<Modules::PersistentData::PreferencesPersistentDataService>();
     MakeAndRegister<::Project::Base::GameSettingsService>();

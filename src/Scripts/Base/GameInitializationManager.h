@@ -10,6 +10,9 @@ class CameraShakeService;
 namespace Duskar::Core::Graphics {
 class GraphicsService;
 }
+namespace Duskar::Core::World {
+class SceneStreamingManagerService;
+}
 namespace Telvo::Base {
 class PopupManager;
 }
@@ -51,6 +54,7 @@ private:
     Engine::Handle<Telvo::Base::PopupManager> popupManager;
     Engine::Handle<Duskar::Core::Graphics::GraphicsService> graphicsService;
     Engine::Handle<Models::ConfigurationsMaster> configurationsMaster;
+    Engine::Handle<Duskar::Core::World::SceneStreamingManagerService> sceneStreamingManagerService;
     Engine::Handle<Ui::Utils::UiResourceFlyAnimatorService> uiResourceFlyAnimatorService;
     Engine::Handle<Gameplay::PlayerCharacterPresenter> playerController;
     Engine::Handle<Telvo::Gameplay::CoreGameParticlesService> particlesService;

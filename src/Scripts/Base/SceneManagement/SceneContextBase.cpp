@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Base/Services/BgMusicService.h"
+#include "Scripts/Core/Map/SceneStreamingManagerService.h"
 #include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
 #include "Scripts/Core/PlayerCharacter/PlayerRespawnManager.h"
 #include "Scripts/UI/SplashCanvasPresenter.h"
@@ -20,6 +21,7 @@ Engine::Task<> SceneContextBase::Setup(bool spawnPlayer) {
     }
     co_await Engine::Milliseconds(100);
     Engine::FindComponent<UI::SplashCanvasPresenter>(Engine::Inactive::Include)->GetObject().SetActive(false);
+    ServiceLocator::Find<Core::World::SceneStreamingManagerService>().Setup(sceneName);
     ServiceLocator::Find<Telvo::Project::Base::BgMusicService>().Initial();
     Engine::FindComponent<Telvo::Project::Base::PlayerRespawnManager>()->SetSpawnPosition(spawnPoint->Position());
 }
