@@ -109,13 +109,10 @@ std::vector<Core::Combat::EnemyState> SpawnerRegistryAuthoring::Collect(const st
                 written.push_back(&numbered);
             }
         }
-        if (written.empty()) {
-            continue;
-        }
         if (launch == nullptr) {
             launch = std::make_unique<HeadlessLaunch>(content);
         }
-        const std::string sceneName = written.front()->scene;
+        const std::string sceneName = spawners.FilePath(file).stem().string();
         Engine::Scene& scene = launch->Load(sceneName);
 
         std::map<std::vector<std::string>, Core::Combat::EnemySpawnerBase*> built;
@@ -147,6 +144,20 @@ std::vector<Core::Combat::EnemyState> SpawnerRegistryAuthoring::Collect(const st
             state.spawnerName = object.Name();
             state.spawnerScene = sceneName;
             built.erase(found);
+        }
+        // What is left is a spawner that the scene does not write out, such as one inside a template: it would play
+        // without a number of its own and without a template.
+        for (const SceneSources::Numbered& numbered : spawners.Components()) {
+            if (numbered.file == file) {
+                built.erase(numbered.path);
+            }
+        }
+        for (const auto& [path, spawner] : built) {
+            if (spawner->GetObject().IsActiveInHierarchy()) {
+                throw std::runtime_error(fmt::format("{}: the spawner \"{}\" comes from a template; name its class "
+                                                     "among the components of its object in the scene",
+                                                     sceneName, spawner->GetObject().Name()));
+            }
         }
     }
     return templates;

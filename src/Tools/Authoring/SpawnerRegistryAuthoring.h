@@ -26,8 +26,8 @@ public:
     static void SetUniqueIds(SceneSources& sources, const std::string& begins, const std::string& ends, const Log& log);
 
     /// One template for each active spawner, in the order of the scenes' files and of their objects, with the ids
-    /// that `spawners` holds now. Loads each scene that holds one; throws when a scene fails to load or a spawner
-    /// that the game would build is not written in its scene.
+    /// that `spawners` holds now. Loads every scene; throws when one fails to load or holds a spawner that the game
+    /// would build but the scene does not write out.
     static std::vector<Core::Combat::EnemyState> Collect(const std::filesystem::path& content, SceneSources& spawners);
 
     /// The registry file that the configuration master names.
