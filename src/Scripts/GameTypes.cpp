@@ -30,12 +30,14 @@
 #include "Scripts/Core/Combat/Weapons/PlayerWeaponsController.h"
 #include "Scripts/Core/LightManagement/GraphicsService.h"
 #include "Scripts/Core/LightManagement/ShaderFlash.h"
+#include "Scripts/Core/Map/HpPoolPresenter.h"
 #include "Scripts/Core/Map/SceneStreamingManagerService.h"
 #include "Scripts/Core/PlayerCharacter/Animation/CharacterAnimationEventController.h"
 #include "Scripts/Core/PlayerCharacter/DynamicCameraZoomPresenter.h"
 #include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
 #include "Scripts/Core/PlayerCharacter/PlayerDayNightTransformationEffectPresenter.h"
 #include "Scripts/Core/PlayerCharacter/PlayerRespawnManager.h"
+#include "Scripts/Core/World/GatePresenter.h"
 #include "Scripts/Meta/BloodHuntInfoPopup.h"
 #include "Scripts/Meta/ChestOpenedPopup.h"
 #include "Scripts/Meta/RespawnPopup.h"
@@ -129,6 +131,10 @@ Engine::TypeRegistry GameTypes() {
     types.Add<Telvo::Gameplay::BloodHuntController>();
     types.Add<Telvo::Gameplay::BloodHuntEffectPresenter>();
     types.Add<Telvo::Gameplay::BloodTrailMesh>();
+
+    // Gates and healing pools
+    types.Add<Core::World::GatePresenter>();
+    types.Add<Core::Map::HpPoolPresenter>();
 
     // The world
     types.Add<Core::World::WorldGraph>();
