@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -186,5 +187,79 @@ TEST(Content, EachSceneHasItsContextBiomeAndTableRowsAndAWayFromItsSpawnPointToE
             }
             EXPECT_EQ(path.Status(), Engine::NavMeshPathStatus::PathComplete) << "no way leads to the spawner";
         }
+    }
+}
+
+TEST(Content, TheWorldGraphsNodesHoldTheirSpawnersAndEveryGateHasAGuardianOfItsOwnSide) {
+    using Duskar::Tools::JsonText;
+    const auto read = [](const std::string& file) { return JsonText::Parse(ReadText(Content() / file), file); };
+    const auto sceneExists = [](const std::string& name) {
+        return !name.empty() && std::filesystem::exists(Content() / "Scenes" / (name + ".json"));
+    };
+
+    // Nodes for scenes that exist, one for each, with regions that pull in other scenes that exist.
+    const JsonText graph = read("Tables/WorldGraph.json");
+    std::map<std::string, int> nodesOfScene;
+    std::map<std::string, std::pair<Engine::Vec3, Engine::Vec3>> boxOfScene;
+    const auto vector = [](const JsonText& json, int list) {
+        Engine::Vec3 v{};
+        for (int axis = 0; axis < 3; ++axis) {
+            v[axis] = std::stof(json.At(json.At(list).children.at(static_cast<std::size_t>(axis))).scalar);
+        }
+        return v;
+    };
+    for (const int path : graph.At(graph.Member(graph.Root(), "scenes")).children) {
+        const JsonText node = read(graph.At(path).scalar + ".json");
+        SCOPED_TRACE(node.Name());
+        const std::string scene = node.At(node.Member(node.Root(), "sceneName")).scalar;
+        EXPECT_TRUE(sceneExists(scene)) << "the node's scene " << scene << " does not exist";
+        ++nodesOfScene[scene];
+        const int bounds = node.Member(node.Root(), "sceneBounds");
+        ASSERT_GE(bounds, 0);
+        const Engine::Vec3 extents = vector(node, node.Member(bounds, "extents"));
+        EXPECT_GT(std::min({extents.x, extents.y, extents.z}), 0) << "the node's box is empty";
+        boxOfScene[scene] = {vector(node, node.Member(bounds, "center")), extents};
+        const int regions = node.Member(node.Root(), "streamingRegions");
+        for (const int region : regions >= 0 ? node.At(regions).children : std::vector<int>{}) {
+            const std::string target = node.At(node.Member(region, "targetScene")).scalar;
+            EXPECT_TRUE(sceneExists(target) && target != scene) << "a region pulls in " << target;
+        }
+    }
+    for (const auto& [scene, count] : nodesOfScene) {
+        EXPECT_EQ(count, 1) << scene << " has " << count << " nodes; only the first would ever hold the hero";
+    }
+    EXPECT_EQ(nodesOfScene["Scene_1"], 1) << "the first area needs its node";
+
+    // Each spawner of an area lies in its node, so that the hero who fights it is inside the graph.
+    const auto registry = SpawnerRegistryAuthoring::ReadRegistry(Content());
+    SceneSources spawners = SpawnerRegistryAuthoring::ReadSpawners(Content());
+    for (const auto& state : SpawnerRegistryAuthoring::Collect(Content(), spawners)) {
+        const auto box = boxOfScene.find(state.spawnerScene);
+        if (box == boxOfScene.end()) {
+            continue;
+        }
+        const Engine::Vec3 offset = state.pos - box->second.first;
+        EXPECT_TRUE(std::abs(offset.x) <= box->second.second.x && std::abs(offset.z) <= box->second.second.z)
+            << state.spawnerName << " lies outside the node of " << state.spawnerScene;
+    }
+
+    // Gates: unique ids, a scene behind them, and a guardian that the registry knows in the gate's own scene.
+    SceneSources gates = SpawnerRegistryAuthoring::ReadGates(Content());
+    std::set<int> gateIds;
+    for (const SceneSources::Numbered& gate : gates.Components()) {
+        SCOPED_TRACE(gate.scene + ": " + gate.objectName);
+        EXPECT_GT(gate.id, 0);
+        EXPECT_TRUE(gateIds.insert(gate.id).second) << "the gate id " << gate.id << " is taken already";
+        const JsonText& json = gates.File(gate.file);
+        const int sceneToGo = json.Member(gate.component, "sceneToGo");
+        EXPECT_TRUE(sceneToGo >= 0 && sceneExists(json.At(sceneToGo).scalar) && json.At(sceneToGo).scalar != gate.scene)
+            << "the gate leads nowhere";
+        const int guardian = json.Member(gate.component, "enemyIdToCheckForUnlock");
+        ASSERT_GE(guardian, 0) << "a gate without a guardian never opens";
+        const long long guardianId = json.WholeNumber(guardian);
+        const auto state =
+            std::ranges::find_if(registry, [&](const auto& entry) { return entry.spawnerId == guardianId; });
+        ASSERT_NE(state, registry.end()) << "the guardian " << guardianId << " is not in the registry";
+        EXPECT_EQ(state->spawnerScene, gate.scene) << "the guardian should wait on the gate's own side";
     }
 }
