@@ -201,6 +201,36 @@ TEST_F(Gates, AGateUnloadedBeforeItsQueuedShotBeginsNeverHoldsTheExecutorOrTheAr
     EXPECT_EQ(Record(7), R"({"isUnlocked":true})");
 }
 
+TEST_F(Gates, AShutGateCannotBeWalkedAroundAndAnOpenOneLetsTheHeroThrough) {
+    const auto walk = [this](const std::vector<InputControl>& keys, float x) {
+        Hero().Spawn({x, 0, 87});
+        Step();
+        for (const InputControl key : keys) {
+            Post(ControlChanged{key, true});
+        }
+        float northmost = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            Step();
+            northmost = std::max(northmost, Hero().GetTransform().Position().z);
+        }
+        for (const InputControl key : keys) {
+            Post(ControlChanged{key, false});
+        }
+        Step();
+        return northmost;
+    };
+    using enum InputControl;
+    const std::vector<std::pair<std::vector<InputControl>, float>> tries = {
+        {{W}, 0}, {{W, A}, -3}, {{W, D}, 3}, {{W, A}, 3}, {{W, D}, -3}};
+    for (const auto& [keys, x] : tries) {
+        EXPECT_LT(walk(keys, x), 91.4F) << "from x " << x << " with " << keys.size() << " keys";
+    }
+
+    Kill(109);
+    StepSeconds(3);
+    EXPECT_GT(walk({InputControl::W}, 0), 95);
+}
+
 TEST_F(Gates, TheAuthoringPassKeepsTheFirstOfTwoGatesThatShareAnIdAndNumbersTheOthersAboveTheLargest) {
     Author("Scenes/GateIds.json", R"({"$type": "Scene", "objects": [
         {"template": "Templates/World/Gate", "name": "Keeps", "position": [0, 0, -400],
