@@ -24,8 +24,12 @@ protected:
     }
 
     void Author(const std::string& file, std::string_view text) { _content.WriteFile(file, text); }
-    /// The first area as authored, but with none of its enemies: for tests that bring their own.
-    void WithoutEnemies() { DropSceneObject(_content.Path() / "Scenes/Scene_1.json", "Enemies"); }
+    /// The world as authored, but with none of its areas' enemies: for tests that bring their own.
+    void WithoutEnemies() {
+        for (const char* area : {"Scene_1", "Scene_2", "Scene_3"}) {
+            DropSceneObject(_content.Path() / "Scenes" / (std::string(area) + ".json"), "Enemies");
+        }
+    }
 
     static Telvo::Gameplay::DayNightCycleService& Clock() {
         return ServiceLocator::Find<Telvo::Gameplay::DayNightCycleService>();
