@@ -2,8 +2,11 @@
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Core/Combat/EnemySpawnerBase.h"
 #include "Scripts/Core/Combat/PassiveEnemyPresenterBase.h"
+#include "Scripts/Core/Map/HpPoolPresenter.h"
 #include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
+#include "Scripts/Core/PlayerCharacter/PlayerHpView.h"
 #include "Scripts/Core/PlayerCharacter/PlayerStatsService.h"
+#include "Scripts/Core/World/GatePresenter.h"
 #include "Support/GameTest.h"
 
 #include <fstream>
@@ -22,7 +25,8 @@ using Telvo::Gameplay::PlayerCharacterPresenter;
 constexpr Vec3 Yard{400, 0, 0};
 constexpr float HalfSide = 20;
 
-/// The real game on the real content, started in the showcase yard instead of the first area.
+/// The real game on the real content, started in the showcase yard instead of
+/// the first area.
 class ShowCase : public GameTest {
 protected:
     void SetUp() override {
@@ -80,8 +84,8 @@ struct Kind {
     bool nightOnly;
 };
 
-/// One of each: a passive grazer, a small and an elite attacker and the boss on their timers, a night wolf and the
-/// night chest.
+/// One of each: a passive grazer, a small and an elite attacker and the boss on
+/// their timers, a night wolf and the night chest.
 constexpr Kind Kinds[] = {
     {901, "Stag spawner 901", EnemyType::Passive, false},     {902, "Thornling spawner 902", EnemyType::Small, false},
     {903, "Boar spawner 903", EnemyType::Elite, false},       {904, "Stonemane spawner 904", EnemyType::Boss, false},
@@ -127,8 +131,40 @@ TEST_F(ShowCase, TheHeroAndTheThornlingFightWhenTheyMeet) {
     EXPECT_THAT(Log().TakeErrors(), IsEmpty());
 }
 
+TEST_F(ShowCase, TheSpringHealsTheHeroAndTheBossOpensTheGateOnlyWhenItFalls) {
+    // Hurt, the hero heals in the spring and nowhere else.
+    const float maxHp = ServiceLocator::Find<Telvo::Gameplay::PlayerStatsService>().MaxHp();
+    Hero().GetObject().GetComponent<Telvo::Gameplay::PlayerHpView>()->TakeDamage(maxHp / 2);
+    const float hurt = HeroHp();
+    StepSeconds(1);
+    EXPECT_EQ(HeroHp(), hurt) << "no healing at the spawn point";
+    Hero().Spawn(FindComponent<Duskar::Core::Map::HpPoolPresenter>()->GetTransform().Position());
+    StepSeconds(2);
+    EXPECT_GT(HeroHp(), hurt + maxHp * 0.05F);
+
+    // The gate's guardian is the yard's boss: the way north is shut until it
+    // falls, and open after.
+    auto gate = FindComponent<Duskar::Core::World::GatePresenter>();
+    ASSERT_TRUE(gate);
+    const Vec3 beforeGate = gate->GetTransform().Position() + Vec3{0, 0, -3};
+    Hero().Spawn(beforeGate);
+    Hold(InputControl::W, 1.5F);
+    EXPECT_LT(HeroAt().z, gate->GetTransform().Position().z) << "through a shut gate";
+    EXPECT_FALSE(gate->IsUnlocked());
+
+    EnemyOf(904).TakeDamage(1'000'000);
+    StepUntil([&] { return gate->IsUnlocked(); }, 2);
+    StepSeconds(5);
+    Hero().Spawn(beforeGate);
+    Hold(InputControl::W, 2);
+    EXPECT_GT(HeroAt().z, gate->GetTransform().Position().z + 1) << "the open gate lets the hero through";
+    EXPECT_LT(HeroAt().z, Yard.z + HalfSide + 8) << "into the nook behind it, and no further";
+    EXPECT_THAT(Log().TakeErrors(), IsEmpty());
+}
+
 TEST_F(ShowCase, TheFenceHoldsTheHeroInEvenAtTheGapWhereThePathComesIn) {
-    // South from the spawn point, along the path into the gap in the fence, and west along it to the corner.
+    // South from the spawn point, along the path into the gap in the fence, and
+    // west along it to the corner.
     Hold(InputControl::S, 4);
     EXPECT_GT(HeroAt().z, Yard.z - HalfSide - 0.6F);
     EXPECT_LT(HeroAt().z, Yard.z - HalfSide + 1.5F) << "it reached the fence";
