@@ -73,16 +73,19 @@ protected:
         Step();
     }
 
+    static Task<> Hold(float seconds) { co_await Engine::Seconds(seconds); }
+    static Task<> Note(double* startedAt) {
+        *startedAt = Time::Now();
+        co_return;
+    }
+
     /// Holds the executor for that long with a sequence of its own.
     static void Occupy(float seconds) {
-        Executor().Register([seconds]() -> Task<> { co_await Engine::Seconds(seconds); }, 0);
+        Executor().Register([seconds] { return Hold(seconds); }, 0);
     }
     /// Queues a marker behind whatever is queued, which notes when it starts.
     void QueueMarker() {
-        Executor().Register([this]() -> Task<> {
-            markerStarted = Time::Now();
-            co_return;
-        });
+        Executor().Register([this] { return Note(&markerStarted); });
     }
 
     double markerStarted = -1;

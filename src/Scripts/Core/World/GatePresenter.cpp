@@ -1,5 +1,6 @@
 #include "Scripts/Core/World/GatePresenter.h"
 
+#include "Engine/Core/Format.h"
 #include "Engine/Core/LaunchStatic.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/Collider.h"
@@ -10,6 +11,7 @@
 #include "Scripts/Core/Combat/Systems/EnemiesStateManagerService.h"
 #include "Scripts/Core/Map/SceneStreamingManagerService.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <set>
