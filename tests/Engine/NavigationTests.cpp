@@ -282,14 +282,16 @@ TEST_F(NavigationTest, AnAreaWithoutBakedTilesHasNoMeshAndADamagedFileIsAnError)
     EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 2, NavMesh::AllAreas));
 }
 
-/// The real first area, with the tiles that the build baked for it. Its enemies are left out: without the game's
-/// services they could not start.
+/// The real first area, with the tiles that the build baked for it. Its enemies and its gate are left out: without
+/// the game's services they could not start, and neither is part of the bake.
 class FirstAreaNavigation : public HarnessTest {
 protected:
     void SetUp() override {
         Engine::ContentSource content = Desktop::InstalledContent(Duskar::GameTypes());
         std::filesystem::copy(content.folder, _content.Path(), std::filesystem::copy_options::recursive);
-        DropSceneObject(_content.Path() / "Scenes/Scene_1.json", "Enemies");
+        for (const char* needsTheGame : {"Enemies", "North gate"}) {
+            DropSceneObject(_content.Path() / "Scenes/Scene_1.json", needsTheGame);
+        }
         content.folder = _content.Path();
         Launch(std::move(content));
         LoadScene("Scene_1");
