@@ -193,11 +193,10 @@ TEST_F(Streamed, TheSweepUnloadsStrayAreasButStopsAtAnyOtherScene) {
 class StreamedFromTheYard : public Streamed {
 protected:
     void SetUp() override {
-        Author("Scenes/Initializer.json", [this] {
-            std::string text = ReadContent("Scenes/Initializer.json");
-            text.replace(text.find(R"("startingScene": "Scene_1")"), 26, R"("startingScene": "_ShowCaseLevel")");
-            return text;
-        }());
+        const std::string_view first = R"("startingScene": "Scene_1")";
+        std::string text = ReadContent("Scenes/Initializer.json");
+        text.replace(text.find(first), first.size(), R"("startingScene": "_ShowCaseLevel")");
+        Author("Scenes/Initializer.json", text);
         Streamed::SetUp();
     }
 
