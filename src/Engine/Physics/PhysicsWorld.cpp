@@ -40,8 +40,9 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
 } // namespace
 
 PhysicsWorld::PhysicsWorld() : _world(std::make_unique<btCollisionWorld>(&_dispatcher, &_broadphase, &_configuration)) {
-    // Nothing moves by itself, so there are no pairs to keep between queries.
+    // Nothing moves by itself, so there are no pairs to keep between queries, nor to look for when a body moves.
     _world->setForceUpdateAllAabbs(false);
+    _broadphase.m_deferedcollide = true;
     _made = this;
 }
 

@@ -69,7 +69,10 @@ private:
 
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher{&_configuration};
-    btDbvtBroadphase _broadphase;
+    /// Every query walks the broadphase's trees itself, so no pairs are kept: keeping them cost a scan of all pairs for
+    /// each body that leaves, which made unloading an area take tens of milliseconds.
+    btNullPairCache _pairs;
+    btDbvtBroadphase _broadphase{&_pairs};
     std::unique_ptr<btCollisionWorld> _world;
     /// In the order in which they came, the triggers among them.
     std::vector<Collider*> _colliders;
