@@ -104,14 +104,21 @@ NavMeshWorld::~NavMeshWorld() {
     _made = nullptr;
 }
 
-void NavMeshWorld::SceneOpening(const Scene& scene, const ContentLibrary& content) {
-    const std::filesystem::path file = content.GeneratedFile(BakedFileOf(scene.Name()));
+std::optional<NavMeshTiles> NavMeshWorld::ReadBaked(const std::string& sceneName, const ContentLibrary& content) {
     try {
-        if (auto tiles = NavMeshTiles::Read(file); tiles && !tiles->tiles.empty()) {
-            Current().Add(scene, std::move(*tiles));
+        if (auto tiles = NavMeshTiles::Read(content.GeneratedFile(BakedFileOf(sceneName)));
+            tiles && !tiles->tiles.empty()) {
+            return tiles;
         }
     } catch (const std::exception& error) {
-        Log::Error("[NavMesh]: '{}' has no navigation: {}", scene.Name(), error.what());
+        Log::Error("[NavMesh]: '{}' has no navigation: {}", sceneName, error.what());
+    }
+    return std::nullopt;
+}
+
+void NavMeshWorld::SceneOpening(const Scene& scene, std::optional<NavMeshTiles> tiles) {
+    if (tiles) {
+        Current().Add(scene, std::move(*tiles));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Navigation/NavMeshTiles.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -30,8 +31,11 @@ public:
 
     /// The generated file that holds a scene's tiles.
     static std::string BakedFileOf(const std::string& sceneName) { return "Scenes/" + sceneName + ".json.nav"; }
-    /// For a load: adds the scene's baked tiles, if it has any. A damaged file is a logged error, a missing one is not.
-    static void SceneOpening(const Scene& scene, const ContentLibrary& content);
+    /// For a load, a frame before it opens: the scene's baked tiles, if it has any. A damaged file is a logged error,
+    /// a missing one is not. Reading is kept apart from adding so that the two fall in different frames.
+    static std::optional<NavMeshTiles> ReadBaked(const std::string& sceneName, const ContentLibrary& content);
+    /// As the load opens the scene: adds the tiles read for it.
+    static void SceneOpening(const Scene& scene, std::optional<NavMeshTiles> tiles);
     /// For an unload: takes the scene's tiles out again.
     static void SceneClosing(const Scene& scene);
 

@@ -120,9 +120,10 @@ bool World::AdvanceFirstLoad() {
         }
         if (!load.scene) {
             load.scene = _content.BuildScene(load.name, *load.document);
+            load.navigation = NavMeshWorld::ReadBaked(load.name, _content);
             return false;
         }
-        Open(std::move(load.scene), load.mode);
+        Open(std::move(load.scene), load.mode, std::move(load.navigation));
     } catch (...) {
         load.result->error = std::current_exception();
     }
@@ -131,7 +132,7 @@ bool World::AdvanceFirstLoad() {
     return true;
 }
 
-void World::Open(std::unique_ptr<Scene> scene, LoadMode mode) {
+void World::Open(std::unique_ptr<Scene> scene, LoadMode mode, std::optional<NavMeshTiles> navigation) {
     if (mode == LoadMode::Single) {
         for (const auto& loaded : _scenes) {
             loaded->Root().Destroy();
@@ -144,7 +145,7 @@ void World::Open(std::unique_ptr<Scene> scene, LoadMode mode) {
     }
     Scene& opened = *_scenes.emplace_back(std::move(scene));
     // Before anything in it becomes active, so that its objects find their way from the start.
-    NavMeshWorld::SceneOpening(opened, _content);
+    NavMeshWorld::SceneOpening(opened, std::move(navigation));
     opened.Root().SetActive(true);
     Announce(sceneLoaded, opened.Name());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Navigation/NavMeshTiles.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Scenes.h"
 
@@ -49,11 +50,12 @@ private:
         std::shared_ptr<LoadResult> result;
         std::optional<JsonDocument> document;
         std::unique_ptr<Scene> scene;
+        std::optional<NavMeshTiles> navigation;
     };
 
     void DestroyDoomed();
     bool AdvanceFirstLoad();
-    void Open(std::unique_ptr<Scene> scene, LoadMode mode);
+    void Open(std::unique_ptr<Scene> scene, LoadMode mode, std::optional<NavMeshTiles> navigation);
 
     ContentLibrary& _content;
     Scene _survivors{""};
