@@ -25,7 +25,7 @@ std::shared_ptr<const World::LoadResult> World::BeginLoad(std::string name, Load
     if (!_content.HasScene(name)) {
         throw std::runtime_error(Format("there is no scene named '{}'", name));
     }
-    _loads.push_back({std::move(name), mode, std::make_shared<LoadResult>(), std::nullopt, nullptr});
+    _loads.push_back({std::move(name), mode, std::make_shared<LoadResult>(), std::nullopt, nullptr, std::nullopt});
     return _loads.back().result;
 }
 
