@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace Duskar::Tools {
@@ -238,6 +240,16 @@ JsonText JsonText::Parse(std::string text, std::string name) {
     json._name = std::move(name);
     Parser(json).ParseDocument();
     return json;
+}
+
+JsonText JsonText::Read(const std::filesystem::path& path, std::string name) {
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream) {
+        throw std::runtime_error(path.string() + ": cannot be read");
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return Parse(text.str(), std::move(name));
 }
 
 int JsonText::Member(int object, std::string_view name) const {

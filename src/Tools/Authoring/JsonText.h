@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ public:
 
     /// Throws `std::runtime_error` naming `name` and the line for text that is not JSON or repeats a member.
     static JsonText Parse(std::string text, std::string name);
+    /// The file's text, parsed as `Parse` does; also throws for a file that cannot be read.
+    static JsonText Read(const std::filesystem::path& path, std::string name);
 
     const std::string& Name() const { return _name; }
     const std::string& Text() const { return _text; }

@@ -25,16 +25,6 @@ struct Box {
     Engine::Vec3 extents{};
 };
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        throw std::runtime_error(path.string() + ": cannot be read");
-    }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
 std::string Number(float value) {
     // Measured boxes come out of single-precision products; a micrometre says nothing about a scene's area.
     const float rounded = std::round(value * 1000.0f) / 1000.0f;
@@ -82,7 +72,7 @@ struct Node {
 
 Node ReadNode(const std::filesystem::path& content, const std::string& name) {
     const std::filesystem::path path = content / (name + ".json");
-    JsonText json = JsonText::Parse(ReadText(path), name + ".json");
+    JsonText json = JsonText::Read(path, name + ".json");
     const int type = json.Member(json.Root(), "$type");
     if (type < 0 || json.At(type).scalar != "SceneNode") {
         throw std::runtime_error(json.Name() + ": it is no SceneNode");
@@ -158,7 +148,7 @@ SceneNodeAuthoring::Changes SceneNodeAuthoring::PutIndicator(const std::filesyst
                     JsonText::Quote(IndicatorName), VectorText(box.center), VectorText(box.extents * 2.0f));
 
     const std::filesystem::path scenePath = content / "Scenes" / (read.sceneName + ".json");
-    JsonText scene = JsonText::Parse(ReadText(scenePath), "Scenes/" + read.sceneName + ".json");
+    JsonText scene = JsonText::Read(scenePath, "Scenes/" + read.sceneName + ".json");
     const int objects = scene.Member(scene.Root(), "objects");
     if (objects < 0 || scene.At(objects).kind != JsonText::Kind::List) {
         throw std::runtime_error(scene.Name() + ": a scene should have a list of \"objects\"");

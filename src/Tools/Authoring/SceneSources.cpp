@@ -8,20 +8,6 @@
 
 namespace Duskar::Tools {
 
-namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        throw std::runtime_error(path.string() + ": cannot be read");
-    }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
-} // namespace
-
 SceneSources::SceneSources(const std::filesystem::path& content,
                            const std::function<bool(const std::string&)>& isNumbered, const std::string& idMember)
     : _idMember(idMember) {
@@ -36,7 +22,7 @@ SceneSources::SceneSources(const std::filesystem::path& content,
     }
     std::ranges::sort(_paths);
     for (std::size_t file = 0; file < _paths.size(); ++file) {
-        _files.push_back(JsonText::Parse(ReadFile(_paths[file]), "Scenes/" + _paths[file].filename().string()));
+        _files.push_back(JsonText::Read(_paths[file], "Scenes/" + _paths[file].filename().string()));
         const JsonText& json = _files.back();
         const int objects = json.Member(json.Root(), "objects");
         if (objects < 0 || json.At(objects).kind != JsonText::Kind::List) {

@@ -24,16 +24,6 @@ struct SpawnerPeek : Core::Combat::EnemySpawnerBase {
     }
 };
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        throw std::runtime_error(path.string() + ": cannot be read");
-    }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
 /// The path of an object of a loaded scene in the form that `SceneSources` gives.
 std::vector<std::string> PathOf(const Engine::SceneObject& object) {
     std::vector<std::string> path;
@@ -165,7 +155,7 @@ std::vector<Core::Combat::EnemyState> SpawnerRegistryAuthoring::Collect(const st
 
 std::filesystem::path SpawnerRegistryAuthoring::RegistryPath(const std::filesystem::path& content) {
     const std::filesystem::path masterPath = content / "Tables" / "ConfigurationsMaster.json";
-    const JsonText master = JsonText::Parse(ReadText(masterPath), "Tables/ConfigurationsMaster.json");
+    const JsonText master = JsonText::Read(masterPath, "Tables/ConfigurationsMaster.json");
     const int reference = master.Member(master.Root(), "spawnersDataModel");
     if (reference < 0 || master.At(reference).kind != JsonText::Kind::Text) {
         throw std::runtime_error(master.Name() + ": it names no \"spawnersDataModel\"");
@@ -191,7 +181,7 @@ std::string SpawnerRegistryAuthoring::RegistryText(const std::vector<Core::Comba
 
 std::vector<Core::Combat::EnemyState> SpawnerRegistryAuthoring::ReadRegistry(const std::filesystem::path& content) {
     const std::filesystem::path path = RegistryPath(content);
-    const JsonText json = JsonText::Parse(ReadText(path), path.filename().string());
+    const JsonText json = JsonText::Read(path, path.filename().string());
     const int list = json.Member(json.Root(), "spawnerReferences");
     if (list < 0 || json.At(list).kind != JsonText::Kind::List) {
         throw std::runtime_error(json.Name() + ": it has no list of \"spawnerReferences\"");
