@@ -4,6 +4,7 @@
 #include "Scripts/Core/PlayerCharacter/CharacterMovementController.h"
 #include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
 #include "Support/Harness.h"
+#include "Support/Screen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,8 @@ using Engine::Vec3;
 struct Crossing {
     Vec3 from;
     Vec3 to;
+    /// Over a border into another node rather than to the edge of the world.
+    bool isBetweenNodes = false;
 };
 
 constexpr float WalkDepth = 20;
@@ -35,6 +38,7 @@ Crossing CrossingOf(const WorldGraph& world, const SceneNode& node, const Vec3& 
     const WorldBox& box = node.sceneBounds;
     const float face = Dot(normal, box.center) + depth(box);
     float middle = Dot(across, box.center);
+    bool isBetweenNodes = false;
     for (const auto& other : world.scenes) {
         const WorldBox& next = other->sceneBounds;
         const bool beyond = other.Get() != &node && std::abs(face + 0.5F - Dot(normal, next.center)) <= depth(next);
@@ -43,11 +47,12 @@ Crossing CrossingOf(const WorldGraph& world, const SceneNode& node, const Vec3& 
         const float high = std::min(Dot(across, box.center) + side(box), Dot(across, next.center) + side(next));
         if (beyond && low <= high) {
             middle = (low + high) / 2;
+            isBetweenNodes = true;
             break;
         }
     }
     const Vec3 through = normal * face + across * middle + Vec3{0, height, 0};
-    return {through - normal * WalkDepth, through + normal * WalkDepth};
+    return {through - normal * WalkDepth, through + normal * WalkDepth, isBetweenNodes};
 }
 
 std::vector<Crossing> EveryBorder(const WorldGraph& world, float height) {
@@ -62,21 +67,37 @@ std::vector<Crossing> EveryBorder(const WorldGraph& world, float height) {
 
 /// The real game and its real world: the hero runs over every side of every node and back, so that each border
 /// between two areas is crossed both ways and each edge of the world is reached, with the loads and unloads that this
-/// asks for. Its time is that of the slowest frame, without drawing.
+/// asks for. Its time is that of the slowest frame. Drawn, the walk keeps to the borders between areas, since a drawn
+/// frame costs a hundred undrawn ones; `usual_ms` is then the median frame, and `worst_to_usual` how many times that
+/// the slowest takes.
+template <bool IsDrawn>
 void StreamingWorstFrame(benchmark::State& state) {
+    std::optional<Testing::Screen> screen;
+    if constexpr (IsDrawn) {
+        screen.emplace();
+    }
     Testing::Harness harness;
+    if (screen) {
+        harness.UseShell(screen->window);
+    }
     harness.StartGame();
     harness.StepSeconds(2);
+    if (screen) {
+        // As in the game, the first picture is drawn before the walk: it fills everything in view.
+        screen->renderer.WarmUp();
+        screen->Draw();
+    }
     auto& hero = *Engine::FindComponent<Telvo::Gameplay::PlayerCharacterPresenter>();
     // Carried along the walk, not by its legs: the sides of an area are walls and water.
     hero.movementController->CanMove = false;
     const auto& world = dynamic_cast<const WorldGraph&>(harness.App().Content().Load("Tables/WorldGraph"));
-    const std::vector<Crossing> crossings = EveryBorder(world, hero.GetTransform().Position().y);
+    std::vector<Crossing> crossings = EveryBorder(world, hero.GetTransform().Position().y);
+    if (IsDrawn) {
+        std::erase_if(crossings, [](const Crossing& crossing) { return !crossing.isBetweenNodes; });
+    }
 
     using Clock = std::chrono::steady_clock;
-    Clock::duration worst{};
-    Clock::duration total{};
-    int frames = 0;
+    std::vector<Clock::duration> frames;
     const auto walk = [&](const Vec3& from, const Vec3& to) {
         const float step = RunSpeed * std::chrono::duration<float>(Testing::Harness::FrameTime).count();
         const int steps = std::max(1, Engine::RoundToInt(Distance(from, to) / step));
@@ -84,30 +105,42 @@ void StreamingWorstFrame(benchmark::State& state) {
             hero.Spawn(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
             const auto begin = Clock::now();
             harness.Step();
-            const auto spent = Clock::now() - begin;
-            worst = std::max(worst, spent);
-            total += spent;
-            ++frames;
+            if (screen) {
+                screen->Draw();
+            }
+            frames.push_back(Clock::now() - begin);
         }
     };
     for ([[maybe_unused]] const auto iteration : state) {
-        for (const auto& [from, to] : crossings) {
+        for (const auto& [from, to, isBetweenNodes] : crossings) {
             walk(hero.GetTransform().Position(), from);
             walk(from, to);
             walk(to, from);
         }
-        state.SetIterationTime(std::chrono::duration<double>(worst).count());
+        state.SetIterationTime(std::chrono::duration<double>(std::ranges::max(frames)).count());
     }
+    const auto milliseconds = [](Clock::duration time) {
+        return std::chrono::duration<double, std::milli>(time).count();
+    };
+    std::vector<Clock::duration> sorted = frames;
+    std::ranges::nth_element(sorted, sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2));
+    const double usual = milliseconds(sorted[sorted.size() / 2]);
     state.counters["borders"] = static_cast<double>(crossings.size());
-    state.counters["frames"] = frames;
-    state.counters["mean_ms"] = std::chrono::duration<double, std::milli>(total).count() / std::max(frames, 1);
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["usual_ms"] = usual;
+    state.counters["worst_to_usual"] = milliseconds(std::ranges::max(frames)) / usual;
     if (const auto errors = harness.Log().TakeErrors(); !errors.empty()) {
         throw std::runtime_error("the game logged an error: " + errors.front());
     }
 }
 
-BENCHMARK(StreamingWorstFrame)
+BENCHMARK(StreamingWorstFrame<false>)
     ->Name("streaming_worst_frame")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+BENCHMARK(StreamingWorstFrame<true>)
+    ->Name("streaming_worst_drawn_frame")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);

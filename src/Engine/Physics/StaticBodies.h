@@ -2,6 +2,10 @@
 
 #include "Engine/Math/Rotations.h"
 
+#include <btBulletCollisionCommon.h>
+
+#include <deque>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -18,19 +22,25 @@ public:
     StaticBodies(const StaticBodies&) = delete;
     StaticBodies& operator=(const StaticBodies&) = delete;
 
-    /// An upright cylinder that stands on the point, `height` tall.
+    /// An upright cylinder that stands on the point, `height` tall. Its size is kept to the centimetre, so that
+    /// cylinders of a size share their shape: a forest of them joins the world in a frame.
     void AddCylinder(const Vec3& foot, float radius, float height);
     /// Half of its size along each axis of the world.
     void AddBox(const Vec3& center, const Vec3& extents);
-    std::size_t Count() const { return _bodies.size(); }
 
 private:
-    struct Body;
+    struct Body {
+        btCollisionObject object;
+    };
 
-    void Add(std::unique_ptr<Body> body);
+    void Add(const Vec3& center, btCollisionShape& shape);
 
     const Component& _owner;
-    std::vector<std::unique_ptr<Body>> _bodies;
+    std::vector<std::unique_ptr<btCollisionShape>> _shapes;
+    /// Cylinders by their radius and height in centimetres.
+    std::map<std::pair<int, int>, btCollisionShape*> _cylinders;
+    /// Where they stay put, since the world holds them by their address.
+    std::deque<Body> _bodies;
 };
 
 } // namespace Engine

@@ -21,6 +21,14 @@ World::World(ContentLibrary& content) : _content(content) {
     _freeObjects.Root().SetActive(true);
 }
 
+World::~World() {
+    for (const PendingLoad& load : _loads) {
+        if (load.scene) {
+            NavMeshWorld::SceneClosing(*load.scene);
+        }
+    }
+}
+
 std::shared_ptr<const World::LoadResult> World::BeginLoad(std::string name, LoadMode mode) {
     if (!_content.HasScene(name)) {
         throw std::runtime_error(Format("there is no scene named '{}'", name));
@@ -123,9 +131,18 @@ bool World::AdvanceFirstLoad() {
             load.navigation = NavMeshWorld::ReadBaked(load.name, _content);
             return false;
         }
+        // A frame of its own: a whole area's tiles cost about as much as its objects do. A single load joins them
+        // when the scenes that it replaces, which may be this one, are gone.
+        if (load.mode == LoadMode::Additive && load.navigation) {
+            NavMeshWorld::SceneOpening(*load.scene, *std::exchange(load.navigation, std::nullopt));
+            return false;
+        }
         Open(std::move(load.scene), load.mode, std::move(load.navigation));
     } catch (...) {
         load.result->error = std::current_exception();
+        if (load.scene) {
+            NavMeshWorld::SceneClosing(*load.scene);
+        }
     }
     load.result->isDone = true;
     _loads.pop_front();

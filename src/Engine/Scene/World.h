@@ -19,6 +19,9 @@ public:
     };
 
     explicit World(ContentLibrary& content);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
 
     /// Throws when there is no such scene.
     std::shared_ptr<const LoadResult> BeginLoad(std::string name, LoadMode mode);
@@ -43,7 +46,8 @@ public:
     Event<const std::string&> sceneUnloaded;
 
 private:
-    /// A load takes one step a frame, to spread its cost: read the file, build the objects, activate them.
+    /// A load takes one step a frame, to spread its cost: read the file, build the objects, join their navigation,
+    /// activate them.
     struct PendingLoad {
         std::string name;
         LoadMode mode;

@@ -45,14 +45,28 @@ void Scatter::OnCreate() {
     if (colliders.empty()) {
         return;
     }
-    _bodies = std::make_unique<StaticBodies>(*this);
+    struct Trunk {
+        Vec3 foot;
+        float radius;
+        float height;
+    };
+    std::vector<Trunk> trunks;
     for (const ScatteredProp& prop : PropsIn(Covered())) {
         const auto collider = std::ranges::find(colliders, prop.model, &PropCollider::model);
         if (collider != colliders.end()) {
             const float propScale = Length(Vec3(prop.localToWorld[1]));
-            _bodies->AddCylinder(Vec3(prop.localToWorld[3]), collider->radius * propScale,
-                                 collider->height * propScale);
+            trunks.push_back({Vec3(prop.localToWorld[3]), collider->radius * propScale, collider->height * propScale});
         }
+    }
+    // In no order, rather than row by row: the collision world's tree then stays shallow, and a forest joins it in
+    // a third of the time.
+    SeededRandom random(static_cast<std::uint64_t>(seed));
+    for (std::size_t i = trunks.size(); i > 1; --i) {
+        std::swap(trunks[i - 1], trunks[static_cast<std::size_t>(Random::Range(0, static_cast<int>(i), random))]);
+    }
+    _bodies = std::make_unique<StaticBodies>(*this);
+    for (const Trunk& trunk : trunks) {
+        _bodies->AddCylinder(trunk.foot, trunk.radius, trunk.height);
     }
 }
 
