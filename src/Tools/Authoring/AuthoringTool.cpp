@@ -106,7 +106,7 @@ void NumberSpawners(SceneSources& spawners, std::ostream& out) {
                                            "EnemySpawner ID assignment complete.", LogTo(out));
 }
 
-int SetSpawnerIds(const std::filesystem::path& content, Arguments arguments, std::ostream& out) {
+int SetUniqueIdsForEnemySpawners(const std::filesystem::path& content, Arguments arguments, std::ostream& out) {
     NeedArguments(arguments, 0);
     SceneSources spawners = SpawnerRegistryAuthoring::ReadSpawners(content);
     NumberSpawners(spawners, out);
@@ -116,7 +116,7 @@ int SetSpawnerIds(const std::filesystem::path& content, Arguments arguments, std
     return EXIT_SUCCESS;
 }
 
-int CollectSpawners(const std::filesystem::path& content, Arguments arguments, std::ostream& out) {
+int CollectSpawnerReferences(const std::filesystem::path& content, Arguments arguments, std::ostream& out) {
     NeedArguments(arguments, 0);
     SceneSources spawners = SpawnerRegistryAuthoring::ReadSpawners(content);
     const std::filesystem::path registry = SpawnerRegistryAuthoring::RegistryPath(content);
@@ -130,7 +130,7 @@ int CollectSpawners(const std::filesystem::path& content, Arguments arguments, s
     return EXIT_SUCCESS;
 }
 
-int CountSpawners(const std::filesystem::path& content, Arguments arguments, std::ostream& out) {
+int Count(const std::filesystem::path& content, Arguments arguments, std::ostream& out) {
     NeedArguments(arguments, 0);
     const auto templates = SpawnerRegistryAuthoring::ReadRegistry(content);
     std::size_t bosses = 0;
@@ -146,7 +146,7 @@ int CountSpawners(const std::filesystem::path& content, Arguments arguments, std
     return EXIT_SUCCESS;
 }
 
-int FindSpawner(const std::filesystem::path& content, Arguments arguments, std::ostream& out) {
+int GetIndex(const std::filesystem::path& content, Arguments arguments, std::ostream& out) {
     NeedArguments(arguments, 1);
     const int spawnerId = ParseInt(arguments[0]);
     const auto templates = SpawnerRegistryAuthoring::ReadRegistry(content);
@@ -158,7 +158,7 @@ int FindSpawner(const std::filesystem::path& content, Arguments arguments, std::
     return EXIT_SUCCESS;
 }
 
-int CheckSpawners(const std::filesystem::path& content, Arguments arguments, std::ostream& out) {
+int AssertHavingEnemyReferences(const std::filesystem::path& content, Arguments arguments, std::ostream& out) {
     NeedArguments(arguments, 0);
     SceneSources spawners = SpawnerRegistryAuthoring::ReadSpawners(content);
     const auto templates = SpawnerRegistryAuthoring::ReadRegistry(content);
@@ -256,15 +256,15 @@ int CreateDescription(const std::filesystem::path& content, Arguments arguments,
 const std::vector<Command>& Commands() {
     namespace Data = Orvane::AssetProviding::Data;
     static const std::vector<Command> commands = {
-        {"set-spawner-ids", "", "gives every active spawner of the scenes a unique positive id", SetSpawnerIds},
+        {"set-spawner-ids", "", "gives every active spawner of the scenes a unique positive id", SetUniqueIdsForEnemySpawners},
         {"collect-spawners", "",
          "numbers the spawners, then writes the spawner registry anew: one template for each active spawner",
-         CollectSpawners},
-        {"count-spawners", "", "says how many templates, bosses and weapon holders the registry has", CountSpawners},
+         CollectSpawnerReferences},
+        {"count-spawners", "", "says how many templates, bosses and weapon holders the registry has", Count},
         {"find-spawner", "ID", "says the index of the registry's template for a spawner id, -1 when there is none",
-         FindSpawner},
+         GetIndex},
         {"check-spawners", "", "names each spawner of the scenes, active or not, that the registry lacks",
-         CheckSpawners},
+         AssertHavingEnemyReferences},
         {"set-gate-ids", "", "gives every active gate of the scenes a unique positive id", SetGateIds},
         {"put-bounds-indicator", "NODE",
          fmt::format("puts a new {} over the scene of a scene node, the size of the node's bounds",
