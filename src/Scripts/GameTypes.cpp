@@ -38,10 +38,6 @@
 #include "Scripts/Core/PlayerCharacter/PlayerDayNightTransformationEffectPresenter.h"
 #include "Scripts/Core/PlayerCharacter/PlayerRespawnManager.h"
 #include "Scripts/Core/World/GatePresenter.h"
-#include "Scripts/Meta/BloodHuntInfoPopup.h"
-#include "Scripts/Meta/ChestOpenedPopup.h"
-#include "Scripts/Meta/RespawnPopup.h"
-#include "Scripts/Meta/WeaponUnlockedPopup.h"
 #include "Scripts/Models/BiomesConfigs.h"
 #include "Scripts/Models/CharacterStatsModel.h"
 #include "Scripts/Models/ConfigurationsMaster.h"
@@ -50,8 +46,6 @@
 #include "Scripts/Models/GeneralSettings.h"
 #include "Scripts/Models/StatsIconsContainer.h"
 #include "Scripts/Models/WeaponsConfigsMaster.h"
-#include "Scripts/UI/BloodOverlayPresenter.h"
-#include "Scripts/UI/SplashCanvasPresenter.h"
 #include "Scripts/Utils/UiButtonImproved.h"
 
 namespace Duskar {
@@ -142,13 +136,11 @@ Engine::TypeRegistry GameTypes() {
     types.Add<Core::World::SceneStreamingManagerService>();
 
     // Interface
-    types.Add<Telvo::Meta::BloodHuntInfoPopup>();
-    types.Add<Telvo::Meta::RespawnPopup>();
-    types.Add<Telvo::Meta::WeaponUnlockedPopup>();
-    types.Add<Telvo::Meta::ChestOpenedPopup>();
-    types.Add<Telvo::Meta::UiRewardIconPresenter>();
-    types.Add<UI::BloodOverlayPresenter>();
-    types.Add<UI::SplashCanvasPresenter>();
+    InterfaceTypes::AddHud(types);
+    InterfaceTypes::AddMap(types);
+    InterfaceTypes::AddInventory(types);
+    InterfaceTypes::AddStory(types);
+    InterfaceTypes::AddOnboarding(types);
 
     return types;
 }

@@ -256,7 +256,8 @@ int CreateDescription(const std::filesystem::path& content, Arguments arguments,
 const std::vector<Command>& Commands() {
     namespace Data = Orvane::AssetProviding::Data;
     static const std::vector<Command> commands = {
-        {"set-spawner-ids", "", "gives every active spawner of the scenes a unique positive id", SetUniqueIdsForEnemySpawners},
+        {"set-spawner-ids", "", "gives every active spawner of the scenes a unique positive id",
+         SetUniqueIdsForEnemySpawners},
         {"collect-spawners", "",
          "numbers the spawners, then writes the spawner registry anew: one template for each active spawner",
          CollectSpawnerReferences},
