@@ -1,12 +1,24 @@
 #include "Engine/Core/Guid.h"
 
 #include "Engine/Core/Format.h"
-#include "Engine/Core/Random.h"
+#include <random>
 
 namespace Engine {
+namespace {
+
+class Entropy final : public RandomSource {
+public:
+    std::uint32_t Next() override { return _device(); }
+
+private:
+    std::random_device _device;
+};
+
+} // namespace
 
 Guid Guid::New() {
-    return New(Random::Shared());
+    Entropy entropy;
+    return New(entropy);
 }
 
 Guid Guid::New(RandomSource& source) {

@@ -10,7 +10,8 @@ namespace Engine {
 /// A random 128-bit identifier.
 class Guid {
 public:
-    /// Drawn from the device's random numbers.
+    /// Drawn from the machine's entropy, apart from the game's random numbers: making one changes nothing that a seed
+    /// decides, and two launches with the same seed still differ.
     static Guid New();
     static Guid New(RandomSource& source);
 

@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Device/AppShell.h"
 #include "Engine/Device/Telemetry.h"
+#include "Scripts/Base/Analytics/GeneralAnalyticsDataTrackerService.h"
 #include "Scripts/Base/PersistentDataPort/PreferencesPersistentDataService.h"
 #include "Scripts/Base/SceneManagement/SceneManagerUtils.h"
 #include "Scripts/Base/Services/ActionQueueService.h"
@@ -107,6 +108,7 @@ void GameInitializationManager::RegisterServices() {
     ServiceLocator::Register(cameraShakeService.Get());
     ServiceLocator::Register(bgMusicService.Get());
     ServiceLocator::Register(taskExecutorService.Get());
+    MakeAndRegister<Telvo::Project::Base::Analytics::GeneralAnalyticsDataTrackerService>();
 }
 
 } // namespace Telvo::Project::Base

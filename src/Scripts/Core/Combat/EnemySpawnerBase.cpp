@@ -1,5 +1,7 @@
 #include "Scripts/Core/Combat/EnemySpawnerBase.h"
 
+#include "Scripts/Base/Analytics/GeneralAnalyticsDataTrackerService.h"
+
 #include "Engine/Core/Log.h"
 #include "Scripts/Base/Services/WeaponLoadoutService.h"
 #include "Scripts/Core/Combat/Systems/EnemiesStateManagerService.h"
@@ -98,6 +100,7 @@ void EnemySpawnerBase::OnEnemyDied() {
             loadout.CollectNewWeapon(reward.rewardWeaponId, reward.weaponLevel);
         }
     }
+    ServiceLocator::Find<Telvo::Project::Base::Analytics::GeneralAnalyticsDataTrackerService>().EnemyDied(enemyType);
 }
 
 void EnemySpawnerBase::OnEnemySpawnedEventListener(int enemyId) {

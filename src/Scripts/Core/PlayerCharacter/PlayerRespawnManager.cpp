@@ -1,5 +1,7 @@
 #include "Scripts/Core/PlayerCharacter/PlayerRespawnManager.h"
 
+#include "Scripts/Base/Analytics/GeneralAnalyticsDataTrackerService.h"
+
 #include "Engine/Core/Log.h"
 #include "Engine/Routines/Waits.h"
 #include "Scripts/Base/Services/PopupManager.h"
@@ -27,6 +29,7 @@ Engine::Task<> PlayerRespawnManager::RespawnAsync(Gameplay::PlayerStatsService* 
     }
     _isRespawning = true;
     Engine::Log::Info("[RESPAWN]: player died");
+    ServiceLocator::Find<Analytics::GeneralAnalyticsDataTrackerService>().PlayerDied();
     playerController->AnimationStatesController().SetDeadState(true);
     playerController->weaponsController->CanAttack = false;
     playerController->movementController->CanMove = false;
