@@ -1,5 +1,5 @@
-#include "Scripts/Base/Analytics/GeneralAnalyticsDataTrackerService.h"
 #include "Scripts/Base/GeneralEventBus.h"
+#include "Scripts/Base/Services/Analytics/GeneralAnalyticsDataTrackerService.h"
 #include "Support/GameTest.h"
 
 namespace Testing {

@@ -1,6 +1,6 @@
 #include "Scripts/Core/Combat/EnemySpawnerBase.h"
 
-#include "Scripts/Base/Analytics/GeneralAnalyticsDataTrackerService.h"
+#include "Scripts/Base/Services/Analytics/GeneralAnalyticsDataTrackerService.h"
 
 #include "Engine/Core/Log.h"
 #include "Scripts/Base/Services/WeaponLoadoutService.h"

@@ -1,6 +1,6 @@
 #include "Scripts/Core/PlayerCharacter/PlayerRespawnManager.h"
 
-#include "Scripts/Base/Analytics/GeneralAnalyticsDataTrackerService.h"
+#include "Scripts/Base/Services/Analytics/GeneralAnalyticsDataTrackerService.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Routines/Waits.h"

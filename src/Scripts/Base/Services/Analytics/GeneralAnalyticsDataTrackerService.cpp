@@ -1,4 +1,4 @@
-#include "Scripts/Base/Analytics/GeneralAnalyticsDataTrackerService.h"
+#include "Scripts/Base/Services/Analytics/GeneralAnalyticsDataTrackerService.h"
 
 #include "Engine/Core/EnumNames.h"
 #include "Engine/Core/Log.h"
