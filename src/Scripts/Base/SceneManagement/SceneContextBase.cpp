@@ -5,6 +5,7 @@
 #include "Scripts/Core/Map/SceneStreamingManagerService.h"
 #include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
 #include "Scripts/Core/PlayerCharacter/PlayerRespawnManager.h"
+#include "Scripts/UI/MiniMapPresenter.h"
 #include "Scripts/UI/SplashCanvasPresenter.h"
 
 namespace Duskar::Base::SceneManagement {
@@ -18,6 +19,10 @@ Engine::Task<> SceneContextBase::Setup(bool spawnPlayer) {
         const auto hero = Engine::FindComponent<Telvo::Gameplay::PlayerCharacterPresenter>(Engine::Inactive::Include);
         hero->GetObject().SetActive(true);
         hero->Spawn(spawnPoint->Position());
+    }
+    // Before streaming starts, so that the mini-map hears of the first area.
+    if (const auto miniMap = Engine::FindComponent<UI::MiniMapPresenter>()) {
+        miniMap->Setup();
     }
     co_await Engine::Milliseconds(100);
     Engine::FindComponent<UI::SplashCanvasPresenter>(Engine::Inactive::Include)->GetObject().SetActive(false);

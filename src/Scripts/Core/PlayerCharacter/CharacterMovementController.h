@@ -26,6 +26,8 @@ public:
 
     bool CanMove = true;
     bool IsGrounded() const { return _isGrounded; }
+    /// The body of the time of day: the one that moves now.
+    const Engine::Handle<Engine::Transform>& ActiveAvatar() const { return avatarProvider.GetActiveOne(); }
 
 private:
     void OnCreate() override;
