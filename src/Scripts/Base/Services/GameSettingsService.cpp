@@ -38,11 +38,24 @@ void GameSettingsService::SetHapticActiveness(bool value) {
     Save();
 }
 
+void GameSettingsService::HoldMusicSilent() {
+    ++_musicSilenceHolds;
+    SetSoundsActiveness();
+}
+
+void GameSettingsService::ReleaseMusicSilence() {
+    if (_musicSilenceHolds > 0) {
+        --_musicSilenceHolds;
+    }
+    SetSoundsActiveness();
+}
+
 Engine::Task<> GameSettingsService::ApplyAfterStartUp() {
     co_await Engine::Milliseconds(1000);
-    SetSoundsActiveness();
     Engine::SoundManager& sounds = Engine::Sounds();
     sounds.LoadSettings();
+    // After the load, so that the switches and a hold on the music win over what the sound manager saved last.
+    SetSoundsActiveness();
     Engine::Log::Info("SoundManager is muted? {0}"
                       "SoundManager music volume: {1} | "
                       "SoundManager muted music volume: {2}",
@@ -54,7 +67,11 @@ void GameSettingsService::SetSoundsActiveness() const {
     Engine::SoundManager& sounds = Engine::Sounds();
     sounds.SetTrackVolume(SoundTrack::Music, _persistentData.musicActive ? 1 : 0);
     sounds.SetTrackVolume(SoundTrack::Effects, _persistentData.sfxActive ? 1 : 0);
+    // The sound manager's record keeps the player's choice; a hold on the music is applied after it is saved.
     sounds.SaveSettings();
+    if (IsMusicHeldSilent()) {
+        sounds.SetTrackVolume(SoundTrack::Music, 0);
+    }
 }
 
 void GameSettingsService::Save() const {

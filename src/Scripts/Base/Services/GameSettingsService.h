@@ -19,6 +19,12 @@ public:
     void SetSfxActiveness(bool value);
     void SetHapticActiveness(bool value);
 
+    /// Silences the music while at least one hold is on, without touching the player's switch or any saved record:
+    /// a quit while it is held leaves the music as the player set it. Every hold is released once.
+    void HoldMusicSilent();
+    void ReleaseMusicSilence();
+    bool IsMusicHeldSilent() const { return _musicSilenceHolds > 0; }
+
 private:
     static constexpr const char* PKey = "GameSettingsService";
 
@@ -35,6 +41,7 @@ private:
     void Save() const;
 
     PersistentData _persistentData;
+    int _musicSilenceHolds = 0;
 };
 
 } // namespace Project::Base
