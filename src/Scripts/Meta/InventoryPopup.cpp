@@ -4,6 +4,8 @@
 #include "Scripts/Base/Services/PopupManager.h"
 #include "Scripts/Base/Services/WeaponLoadoutService.h"
 #include "Scripts/Core/PlayerCharacter/PlayerStatsService.h"
+#include "Scripts/Meta/PlayerStatsPopup.h"
+#include "Scripts/Meta/WeaponsTypeAndLoreIntroPopup.h"
 #include "Scripts/Utils/TextLabelUtils.h"
 
 #include <algorithm>
@@ -118,9 +120,13 @@ void InventoryPopup::OnFilterButtonClicked(int damageTypeInt) {
     }
 }
 
-void InventoryPopup::OnInfoClicked() {}
+void InventoryPopup::OnInfoClicked() {
+    ServiceLocator::Find<Base::PopupManager>().OpenPopUp<WeaponsTypeAndLoreIntroPopup>();
+}
 
-void InventoryPopup::OnMoreStatsButtonClicked() {}
+void InventoryPopup::OnMoreStatsButtonClicked() {
+    ServiceLocator::Find<Base::PopupManager>().OpenPopUp<PlayerStatsPopup>();
+}
 
 void InventoryPopup::OnWeaponPresenterIconClicked(const WeaponDataController& weapon) {
     std::vector<Engine::Handle<WeaponIconPresenter>> activeIcons;

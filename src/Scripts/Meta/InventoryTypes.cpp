@@ -1,6 +1,7 @@
 #include "Scripts/GameTypes.h"
 #include "Scripts/Meta/ChestOpenedPopup.h"
 #include "Scripts/Meta/InventoryPopup.h"
+#include "Scripts/Meta/PlayerStatsPopup.h"
 #include "Scripts/Meta/RespawnPopup.h"
 #include "Scripts/Meta/SettingsPopup.h"
 #include "Scripts/Meta/SettingsPopupTogglePresenter.h"
@@ -21,6 +22,7 @@ void AddInventory(Engine::TypeRegistry& types) {
     types.Add<Telvo::Meta::InventoryPopup>();
     types.Add<Telvo::Meta::SettingsPopupTogglePresenter>();
     types.Add<Telvo::Meta::SettingsPopup>();
+    types.Add<Telvo::Meta::PlayerStatsPopup>();
 }
 
 } // namespace Duskar::InterfaceTypes

@@ -4,6 +4,8 @@
 #include "Engine/Device/AppShell.h"
 #include "Scripts/Base/Services/GameSettingsService.h"
 #include "Scripts/Base/Services/PopupManager.h"
+#include "Scripts/Meta/GameStoryCutscenePopup.h"
+#include "Scripts/Meta/GameStoryTextPopup.h"
 
 namespace Telvo::Meta {
 
@@ -39,9 +41,13 @@ void SettingsPopup::OnStart() {
     versionText->text = "version: " + Engine::Shell().Version();
 }
 
-void SettingsPopup::OnStoryBookButtonClicked() {}
+void SettingsPopup::OnStoryBookButtonClicked() {
+    ServiceLocator::Find<Base::PopupManager>().OpenPopUp<GameStoryTextPopup>();
+}
 
-void SettingsPopup::OnStoryCutsceneButtonClicked() {}
+void SettingsPopup::OnStoryCutsceneButtonClicked() {
+    ServiceLocator::Find<Base::PopupManager>().OpenPopUp<GameStoryCutscenePopup>();
+}
 
 void SettingsPopup::ResetMusicSettings() {
     Engine::SoundManager& sounds = Engine::Sounds();
