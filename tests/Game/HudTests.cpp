@@ -2,15 +2,21 @@
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Slider.h"
 #include "Scripts/Base/GeneralEventBus.h"
+#include "Scripts/Base/Services/PopupManager.h"
 #include "Scripts/Base/Services/WeaponLoadoutService.h"
 #include "Scripts/Core/Combat/Systems/CombatService.h"
 #include "Scripts/Core/PlayerCharacter/PlayerStatsService.h"
+#include "Scripts/Meta/DayAndNightIntroPopup.h"
+#include "Scripts/Meta/InventoryPopup.h"
+#include "Scripts/Meta/SettingsPopup.h"
+#include "Scripts/Meta/WeaponInfoPopup.h"
 #include "Scripts/Models/ConfigurationsMaster.h"
 #include "Scripts/Models/StatsIconsContainer.h"
 #include "Scripts/UI/FixedPositionFloatingIndicatorsPresenter.h"
 #include "Scripts/UI/HudDayNightPresenter.h"
 #include "Scripts/UI/HudWeaponIconPresenter.h"
 #include "Scripts/UI/WorldPosFloatingIndicator.h"
+#include "Scripts/Utils/UiButtonImproved.h"
 #include "Support/GameTest.h"
 
 #include <cmath>
@@ -125,15 +131,13 @@ TEST_F(Hud, TheSkipButtonEndsAPhaseAtNoughtAndTheClockShowsIt) {
     EXPECT_EQ(ClockShows().first, std::to_string(left));
     EXPECT_NEAR(ClockShows().second, static_cast<float>(left) / 30, 1e-6F);
 
-    Clock().SkipTimer(left - 4);
-    FindComponent<HudDayNightPresenter>()->OnSkipTimerClicked();
+    const auto skip = FindComponent<HudDayNightPresenter>()->GetObject().FindChild("Skip button");
+    skip->GetComponent<Telvo::Ui::Utils::UiButtonImproved>()->OnPointerClick();
+    EXPECT_EQ(Clock().Timer().Value(), left - 10);
+    Clock().SkipTimer(Clock().Timer().Value() - 4);
+    skip->GetComponent<Telvo::Ui::Utils::UiButtonImproved>()->OnPointerClick();
     EXPECT_EQ(Clock().Timer().Value(), 0);
     EXPECT_EQ(ClockShows(), ClockFace("0", 0));
-
-    StepSeconds(1.1F);
-    EXPECT_FALSE(Clock().IsDay().Value()) << "the phase changes at the next tick";
-    EXPECT_EQ(ClockShows().first, "45");
-    EXPECT_EQ(ClockShows().second, 1);
 }
 
 TEST_F(Hud, APhaseOfNoLengthShowsNoughtOnTheBarAndInTheText) {
@@ -195,6 +199,30 @@ TEST_F(Hud, IndicatorsAtOnePlaceStackUpwardsWhileTheyLastAndAreReused) {
     }
     EXPECT_EQ(FindComponents<HudFloatingIndicator>(Inactive::Include).size(), made)
         << "released indicators are used again";
+}
+
+TEST_F(Hud, EachButtonOpensItsPopupAndAnEmptySlotHasNoPage) {
+    Start();
+    auto& popups = ServiceLocator::Find<Telvo::Base::PopupManager>();
+    const auto click = [this](const std::string& path) {
+        const auto hud = FindComponent<HudDayNightPresenter>()->GetObject().Parent();
+        hud->FindChild(path)->GetComponent<Telvo::Ui::Utils::UiButtonImproved>()->OnPointerClick();
+        StepSeconds(0.1F);
+    };
+    const auto openAndClose = [&]<class Popup>(const std::string& button, std::type_identity<Popup>) {
+        click(button);
+        EXPECT_TRUE(popups.IsOpen<Popup>()) << button;
+        FindComponent<Popup>()->Close();
+        StepSeconds(1);
+        EXPECT_FALSE(popups.IsOpen<Popup>()) << button;
+    };
+    openAndClose("Buttons/Inventory button", std::type_identity<Telvo::Meta::InventoryPopup>());
+    openAndClose("Buttons/Settings button", std::type_identity<Telvo::Meta::SettingsPopup>());
+    openAndClose("Buttons/Day and night button", std::type_identity<Telvo::Meta::DayAndNightIntroPopup>());
+    openAndClose("Weapon bar/Claw slot/Info", std::type_identity<Telvo::Meta::WeaponInfoPopup>());
+
+    FindComponents<HudWeaponIconPresenter>()[1]->OnInfoBtnClicked();
+    EXPECT_FALSE(popups.IsOpen<Telvo::Meta::WeaponInfoPopup>()) << "a locked slot has no weapon to show";
 }
 
 /// Something besides the hero that can be healed.

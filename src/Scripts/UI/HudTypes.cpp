@@ -3,6 +3,7 @@
 #include "Scripts/UI/BloodOverlayPresenter.h"
 #include "Scripts/UI/FixedPositionFloatingIndicatorsPresenter.h"
 #include "Scripts/UI/HudDayNightPresenter.h"
+#include "Scripts/UI/HudIconsPresenter.h"
 #include "Scripts/UI/HudWeaponsBarPresenter.h"
 #include "Scripts/UI/SplashCanvasPresenter.h"
 #include "Scripts/UI/WorldPosFloatingIndicatorsPresenter.h"
@@ -13,6 +14,7 @@ void AddHud(Engine::TypeRegistry& types) {
     types.Add<UI::BloodOverlayPresenter>();
     types.Add<UI::SplashCanvasPresenter>();
     types.Add<UI::HudDayNightPresenter>();
+    types.Add<UI::HudIconsPresenter>();
     types.Add<UI::HudWeaponsBarPresenter>();
     types.Add<UI::HudWeaponIconPresenter>();
     types.Add<Telvo::Project::Meta::CoinPresenter>();

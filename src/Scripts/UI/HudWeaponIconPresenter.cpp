@@ -2,6 +2,9 @@
 
 #include "Engine/Scene/SceneObject.h"
 
+#include "Scripts/Base/Services/PopupManager.h"
+#include "Scripts/Meta/WeaponInfoPopup.h"
+
 #include <fmt/format.h>
 
 namespace Duskar::UI {
@@ -40,6 +43,8 @@ void HudWeaponIconPresenter::OnInfoBtnClicked() {
     if (_weaponDataController == nullptr) {
         return;
     }
+    ServiceLocator::Find<Telvo::Base::PopupManager>().OpenPopUp<Telvo::Meta::WeaponInfoPopup>().Setup(
+        *_weaponDataController, {}, {});
 }
 
 void HudWeaponIconPresenter::ShowLevel(int level) {
