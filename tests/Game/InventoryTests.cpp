@@ -41,6 +41,10 @@ protected:
         for (int id = 11; id <= 15; ++id) {
             weapon(id, "FloatingStone", stoneTypes[id - 11]);
         }
+        // Never owned here, but the world's spawners and their map icons name them as rewards.
+        for (const int id : {3, 4, 5, 6, 7, 8, 9, 10, 16}) {
+            weapon(id, "FloatingStone", "Blood");
+        }
         Author("Tables/Test/Weapons.json",
                Format(R"({{"$type": "WeaponsConfigsMaster", "weaponConfigs": [{0}], "baseDamage": 10,
                          "bloodDmgMultiplier": 1, "wildDmgMultiplier": 1, "astralDmgMultiplier": 1,
