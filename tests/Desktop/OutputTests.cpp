@@ -65,6 +65,19 @@ TEST(Telemetry, EachCallIsALineTheFileIsBoundedAndAFailureIsLoggedOnce) {
               "\n");
     EXPECT_TRUE(fs::exists(folder.Path() / "analytics.jsonl.1"));
 
+    Desktop::TelemetryFile file(folder.Path() / "analytics.jsonl", log);
+    file.NewDesignEvent("custom_progression", {{"status", "player_die"}}, false);
+    file.NewProgressionEvent(Engine::ProgressionStatus::Start, "Scene_2", {{"status", "level_unlock"}}, false);
+    EXPECT_THAT(folder.ReadFile("analytics.jsonl"),
+                HasSubstr(R"({"service":"analytics","call":"designEvent","name":"custom_progression","merge":false,)"
+                          R"("fields":{"status":"player_die"}})"
+                          "
+"
+                          R"({"service":"analytics","call":"progressionEvent","name":"Scene_2","status":"Start",)"
+                          R"("merge":false,"fields":{"status":"level_unlock"}})"
+                          "
+"));
+
     Desktop::TelemetryFile full("/dev/null/analytics.jsonl", log);
     full.Initialize();
     full.Initialize();

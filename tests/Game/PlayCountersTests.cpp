@@ -23,6 +23,13 @@ protected:
 
     static void Enter(SceneName scene) { GeneralEventBus::Fire(GeneralEventBus::EventId::AreaUnlocked, scene); }
 
+    std::vector<std::string> CountersLines() {
+        std::vector<std::string> lines = Log().TakeLines();
+        std::erase_if(
+            lines, [](const std::string& line) { return !line.starts_with("[GeneralAnalyticsEventTrackerService]"); });
+        return lines;
+    }
+
     void SetUp() override {
         WithoutEnemies();
         LaunchWith<>();
@@ -34,7 +41,7 @@ TEST_F(PlayCounters, TheFurthestAreaIsKeptAndAreasWithoutANumberAreIgnoredSilent
     EXPECT_EQ(Counters().PlayerStage(), 1);
     EXPECT_EQ(Counters().LastUnlocked(), SceneName::Scene_1);
     Enter(SceneName::Scene_1);
-    EXPECT_THAT(Log().TakeLines(),
+    EXPECT_THAT(CountersLines(),
                 ElementsAre("[GeneralAnalyticsEventTrackerService]: On AreaUnlocked evt. area number is: 1"));
     EXPECT_EQ(Save().Read(Key), "") << "nothing new to save";
 
@@ -42,13 +49,13 @@ TEST_F(PlayCounters, TheFurthestAreaIsKeptAndAreasWithoutANumberAreIgnoredSilent
     Enter(SceneName::Scene_2);
     EXPECT_EQ(Counters().PlayerStage(), 3);
     EXPECT_EQ(Counters().LastUnlocked(), SceneName::Scene_3);
-    EXPECT_THAT(Log().TakeLines(),
+    EXPECT_THAT(CountersLines(),
                 ElementsAre("[GeneralAnalyticsEventTrackerService]: On AreaUnlocked evt. area number is: 3",
                             "[GeneralAnalyticsEventTrackerService]: On AreaUnlocked evt. area number is: 2"));
     for (const SceneName scene : {SceneName::_ShowCaseLevel, SceneName::Initializer, SceneName::Undefined}) {
         Enter(scene);
     }
-    EXPECT_THAT(Log().TakeLines(), IsEmpty());
+    EXPECT_THAT(CountersLines(), IsEmpty());
 }
 
 TEST_F(PlayCounters, KillsAndDeathsAreSavedAtOnceAndTheLaunchIdentifierNever) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/EnumNames.h"
 #include "Engine/Device/Device.h"
 
 #include <utility>
@@ -71,12 +72,25 @@ public:
 class RecordingTelemetry final : public Engine::AnalyticsService, public Engine::AttributionService {
 public:
     void Initialize() override { calls.emplace_back("initialize()"); }
+    void NewDesignEvent(const std::string& eventName, const Engine::TelemetryFields& customFields,
+                        bool mergeFields) override {
+        calls.push_back("design(" + eventName + (mergeFields ? ", merge)" : ")"));
+        fields.push_back(customFields);
+    }
+    void NewProgressionEvent(Engine::ProgressionStatus status, const std::string& progression,
+                             const Engine::TelemetryFields& customFields, bool mergeFields) override {
+        calls.push_back("progression(" + Engine::NameOf(status) + ", " + progression +
+                        (mergeFields ? ", merge)" : ")"));
+        fields.push_back(customFields);
+    }
     void SetCustomerUserId(const std::string& id) override { calls.push_back("user(" + id + ")"); }
     void SendEvent(const std::string& name, const Engine::TelemetryFields&) override {
         calls.push_back("event(" + name + ")");
     }
 
     std::vector<std::string> calls;
+    /// Those of each design and progression event, in order.
+    std::vector<Engine::TelemetryFields> fields;
 };
 
 } // namespace Testing

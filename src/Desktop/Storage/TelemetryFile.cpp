@@ -9,7 +9,7 @@ namespace Desktop {
 namespace fs = std::filesystem;
 
 void TelemetryFile::Append(std::string_view service, std::string_view call, std::string_view name,
-                           const Engine::TelemetryFields& fields) {
+                           const Engine::TelemetryFields& fields, const Extra& extra) {
     try {
         Engine::JsonDocument line;
         const Engine::JsonSettings settings;
@@ -18,6 +18,13 @@ void TelemetryFile::Append(std::string_view service, std::string_view call, std:
         writer.AddMember("service").Text(service);
         writer.AddMember("call").Text(call);
         writer.AddMember("name").Text(name);
+        for (const auto& [key, value] : extra) {
+            if (const auto* text = std::get_if<std::string>(&value)) {
+                writer.AddMember(key).Text(*text);
+            } else {
+                writer.AddMember(key).Bool(std::get<bool>(value));
+            }
+        }
         const Engine::JsonWriter values = writer.AddMember("fields");
         values.BeginObject();
         for (const auto& [key, value] : fields) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Engine/Core/EnumNames.h"
 #include "Engine/Device/LogSink.h"
 #include "Engine/Device/Telemetry.h"
 
 #include <filesystem>
+#include <variant>
 
 namespace Desktop {
 
@@ -16,14 +18,26 @@ public:
     TelemetryFile(std::filesystem::path file, Engine::LogSink& log) : _file(std::move(file)), _log(log) {}
 
     void Initialize() override { Append("analytics", "initialize", "", {}); }
+    void NewDesignEvent(const std::string& eventName, const Engine::TelemetryFields& customFields,
+                        bool mergeFields) override {
+        Append("analytics", "designEvent", eventName, customFields, {{"merge", mergeFields}});
+    }
+    void NewProgressionEvent(Engine::ProgressionStatus status, const std::string& progression,
+                             const Engine::TelemetryFields& customFields, bool mergeFields) override {
+        Append("analytics", "progressionEvent", progression, customFields,
+               {{"status", Engine::NameOf(status)}, {"merge", mergeFields}});
+    }
     void SetCustomerUserId(const std::string& id) override { Append("attribution", "setCustomerUserId", id, {}); }
     void SendEvent(const std::string& name, const Engine::TelemetryFields& values) override {
         Append("attribution", "event", name, values);
     }
 
 private:
+    /// What a call says besides its name and fields.
+    using Extra = std::vector<std::pair<std::string, std::variant<std::string, bool>>>;
+
     void Append(std::string_view service, std::string_view call, std::string_view name,
-                const Engine::TelemetryFields& fields);
+                const Engine::TelemetryFields& fields, const Extra& extra = {});
 
     std::filesystem::path _file;
     Engine::LogSink& _log;

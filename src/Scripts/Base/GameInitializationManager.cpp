@@ -7,6 +7,7 @@
 #include "Scripts/Base/SceneManagement/SceneManagerUtils.h"
 #include "Scripts/Base/Services/ActionQueueService.h"
 #include "Scripts/Base/Services/Analytics/GeneralAnalyticsDataTrackerService.h"
+#include "Scripts/Base/Services/Analytics/ProgressionEventTrackerService.h"
 #include "Scripts/Base/Services/BgMusicService.h"
 #include "Scripts/Base/Services/CameraShakeService.h"
 #include "Scripts/Base/Services/HapticService.h"
@@ -109,6 +110,7 @@ void GameInitializationManager::RegisterServices() {
     ServiceLocator::Register(bgMusicService.Get());
     ServiceLocator::Register(taskExecutorService.Get());
     MakeAndRegister<Telvo::Project::Base::Analytics::GeneralAnalyticsDataTrackerService>();
+    MakeAndRegister<Telvo::Project::Base::Analytics::ProgressionEventTrackerService>();
 }
 
 } // namespace Telvo::Project::Base

@@ -50,6 +50,10 @@ public:
     void Play(Engine::HapticPreset /*preset*/) override {}
 
     void Initialize() override {}
+    void NewDesignEvent(const std::string& /*eventName*/, const Engine::TelemetryFields& /*customFields*/,
+                        bool /*mergeFields*/) override {}
+    void NewProgressionEvent(Engine::ProgressionStatus /*status*/, const std::string& /*progression*/,
+                             const Engine::TelemetryFields& /*customFields*/, bool /*mergeFields*/) override {}
     void SetCustomerUserId(const std::string& /*id*/) override {}
     void SendEvent(const std::string& /*name*/, const Engine::TelemetryFields& /*values*/) override {}
 

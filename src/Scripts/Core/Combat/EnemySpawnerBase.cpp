@@ -1,6 +1,7 @@
 #include "Scripts/Core/Combat/EnemySpawnerBase.h"
 
 #include "Scripts/Base/Services/Analytics/GeneralAnalyticsDataTrackerService.h"
+#include "Scripts/Base/Services/Analytics/ProgressionEventTrackerService.h"
 
 #include "Engine/Core/Log.h"
 #include "Scripts/Base/Services/WeaponLoadoutService.h"
@@ -100,6 +101,7 @@ void EnemySpawnerBase::OnEnemyDied() {
             loadout.CollectNewWeapon(reward.rewardWeaponId, reward.weaponLevel);
         }
     }
+    ServiceLocator::Find<Telvo::Project::Base::Analytics::ProgressionEventTrackerService>().EnemyDied();
     ServiceLocator::Find<Telvo::Project::Base::Analytics::GeneralAnalyticsDataTrackerService>().EnemyDied(enemyType);
 }
 

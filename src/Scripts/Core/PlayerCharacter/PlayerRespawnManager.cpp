@@ -1,6 +1,7 @@
 #include "Scripts/Core/PlayerCharacter/PlayerRespawnManager.h"
 
 #include "Scripts/Base/Services/Analytics/GeneralAnalyticsDataTrackerService.h"
+#include "Scripts/Base/Services/Analytics/ProgressionEventTrackerService.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Routines/Waits.h"
@@ -29,6 +30,7 @@ Engine::Task<> PlayerRespawnManager::RespawnAsync(Gameplay::PlayerStatsService* 
     }
     _isRespawning = true;
     Engine::Log::Info("[RESPAWN]: player died");
+    ServiceLocator::Find<Analytics::ProgressionEventTrackerService>().PlayerDied();
     ServiceLocator::Find<Analytics::GeneralAnalyticsDataTrackerService>().PlayerDied();
     playerController->AnimationStatesController().SetDeadState(true);
     playerController->weaponsController->CanAttack = false;
