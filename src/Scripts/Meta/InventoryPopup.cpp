@@ -62,7 +62,7 @@ void InventoryPopup::BuildIcons() {
                     return;
                 }
                 self->_weaponInfoPopup = ServiceLocator::Find<Base::PopupManager>().OpenPopUp<WeaponInfoPopup>();
-                self->OnWeaponPresenterIconClicked(*shown);
+                self->OnWeaponPresenterIconClicked(self->_weaponInfoPopup, *shown);
             },
             true);
     }
@@ -128,7 +128,11 @@ void InventoryPopup::OnMoreStatsButtonClicked() {
     ServiceLocator::Find<Base::PopupManager>().OpenPopUp<PlayerStatsPopup>();
 }
 
-void InventoryPopup::OnWeaponPresenterIconClicked(const WeaponDataController& weapon) {
+void InventoryPopup::OnWeaponPresenterIconClicked(const Engine::Handle<WeaponInfoPopup>& page,
+                                                  const WeaponDataController& weapon) {
+    if (!page) {
+        return;
+    }
     std::vector<Engine::Handle<WeaponIconPresenter>> activeIcons;
     std::ranges::copy_if(_icons, std::back_inserter(activeIcons),
                          [](const auto& icon) { return icon && icon->GetObject().IsActiveInHierarchy(); });
@@ -137,25 +141,24 @@ void InventoryPopup::OnWeaponPresenterIconClicked(const WeaponDataController& we
         std::ranges::find_if(activeIcons, [weaponId](const auto& icon) { return icon->WeaponId() == weaponId; });
     const int currentIndex = found == activeIcons.end() ? 0 : static_cast<int>(found - activeIcons.begin());
     const int count = static_cast<int>(activeIcons.size());
-    if (!_weaponInfoPopup) {
-        return;
-    }
+    // Each page turns itself, so that one left under a later page still turns after that one has closed.
     const Engine::Handle<InventoryPopup> self(this);
-    _weaponInfoPopup->Setup(
+    page->Setup(
         weapon,
-        [self, activeIcons, currentIndex, count] {
+        [self, page, activeIcons, currentIndex, count] {
             if (self && count > 0) {
-                self->SetupNextWeapon(activeIcons, (currentIndex + 1) % count);
+                self->SetupNextWeapon(page, activeIcons, (currentIndex + 1) % count);
             }
         },
-        [self, activeIcons, currentIndex, count] {
+        [self, page, activeIcons, currentIndex, count] {
             if (self && count > 0) {
-                self->SetupNextWeapon(activeIcons, (currentIndex + count - 1) % count);
+                self->SetupNextWeapon(page, activeIcons, (currentIndex + count - 1) % count);
             }
         });
 }
 
-void InventoryPopup::SetupNextWeapon(const std::vector<Engine::Handle<WeaponIconPresenter>>& activeIcons,
+void InventoryPopup::SetupNextWeapon(const Engine::Handle<WeaponInfoPopup>& page,
+                                     const std::vector<Engine::Handle<WeaponIconPresenter>>& activeIcons,
                                      int currentIndex) {
     const auto& icon = activeIcons[static_cast<std::size_t>(currentIndex)];
     if (!icon) {
@@ -166,7 +169,7 @@ void InventoryPopup::SetupNextWeapon(const std::vector<Engine::Handle<WeaponIcon
     }
     if (const WeaponDataController* weapon =
             ServiceLocator::Find<WeaponLoadoutService>().GetWeaponData(icon->WeaponId())) {
-        OnWeaponPresenterIconClicked(*weapon);
+        OnWeaponPresenterIconClicked(page, *weapon);
     }
 }
 

@@ -33,8 +33,10 @@ private:
     void OnStart() override;
     void BuildIcons();
     void ShowTotals();
-    void OnWeaponPresenterIconClicked(const WeaponDataController& weapon);
-    void SetupNextWeapon(const std::vector<Engine::Handle<WeaponIconPresenter>>& activeIcons, int currentIndex);
+    /// Fills `page` with the weapon, and has it turn through the tiles that the filter shows now.
+    void OnWeaponPresenterIconClicked(const Engine::Handle<WeaponInfoPopup>& page, const WeaponDataController& weapon);
+    void SetupNextWeapon(const Engine::Handle<WeaponInfoPopup>& page,
+                         const std::vector<Engine::Handle<WeaponIconPresenter>>& activeIcons, int currentIndex);
 
     Engine::Handle<Engine::Label> dpsText;
     Engine::Handle<Engine::Label> hpText;
@@ -55,6 +57,7 @@ private:
 
     DamageType _selectedDamageType = DamageType::Undefined;
     std::vector<Engine::Handle<WeaponIconPresenter>> _icons;
+    /// The page opened last from this inventory.
     Engine::Handle<WeaponInfoPopup> _weaponInfoPopup;
 };
 

@@ -19,9 +19,9 @@ namespace {
 /// The authored text with every "{0}" replaced; an author's text without one stays as it is.
 std::string FillIn(const std::string& format, const std::string& value) {
     std::string text = format;
-    constexpr std::string_view placeholder = "{0}";
-    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
+    constexpr std::string_view Placeholder = "{0}";
+    for (auto at = text.find(Placeholder); at != std::string::npos; at = text.find(Placeholder, at + value.size())) {
+        text.replace(at, Placeholder.size(), value);
     }
     return text;
 }
