@@ -31,17 +31,10 @@ std::string ReadInstalled(const std::string& file) {
     return text.str();
 }
 
-/// The real game, its HUD holding the mini-map, with every area that the mini-map hears of counted.
+/// The real game, with every area that the mini-map unlocks counted.
 class MiniMap : public GameTest {
 protected:
     void SetUp() override {
-        std::string hud = ReadInstalled("Templates/Interface/Hud.json");
-        if (hud.find("Templates/Interface/MiniMap") == std::string::npos) {
-            const std::size_t children = hud.find("\"children\": [");
-            ASSERT_NE(children, std::string::npos);
-            hud.insert(children + 13, R"({"template": "Templates/Interface/MiniMap", "name": "Mini-map"},)");
-            Author("Templates/Interface/Hud.json", hud);
-        }
         BeforeLaunch();
         Start();
     }

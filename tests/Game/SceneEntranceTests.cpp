@@ -10,9 +10,6 @@
 #include "Scripts/UI/MiniMapPresenter.h"
 #include "Support/GameTest.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace Testing {
 namespace {
 
@@ -23,21 +20,13 @@ using Project::Base::SceneName;
 using Telvo::Meta::EnemiesWeaknessPresenter;
 using Telvo::Meta::SceneEntrancePopup;
 
-/// The real game with the mini-map in its HUD, after the first area's banner has gone. Areas are entered by the
+/// The real game with its entrance banners, after the first area's has gone. Areas are entered by the
 /// streaming service's report alone; the Mirefen has no name, no weakness and more armor types than the banner has
 /// places for, and the Emberwild has no armor.
 class Entrances : public GameTest {
 protected:
     void SetUp() override {
-        std::ifstream in(Desktop::InstalledContent({}).folder / "Templates/Interface/Hud.json");
-        std::stringstream hud;
-        hud << in.rdbuf();
-        std::string text = hud.str();
-        if (text.find("Templates/Interface/MiniMap") == std::string::npos) {
-            text.insert(text.find("\"children\": [") + 13,
-                        R"({"template": "Templates/Interface/MiniMap", "name": "Mini-map"},)");
-            Author("Templates/Interface/Hud.json", text);
-        }
+        WithEntrances();
         Author("Tables/Biomes.json", R"({"$type": "BiomesConfigs",
           "biomeNames": {"Scene_1": "Whisperwood", "Scene_3": "Emberwild"},
           "biomesData": [

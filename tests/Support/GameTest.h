@@ -5,6 +5,8 @@
 #include "Support/ContentEdits.h"
 #include "Support/EngineTest.h"
 
+#include <fstream>
+
 namespace Testing {
 
 /// For the real game on a copy of the real content, to which a test may add. It is not launched yet.
@@ -13,6 +15,7 @@ protected:
     GameTest() {
         std::filesystem::copy(Desktop::InstalledContent({}).folder, _content.Path(),
                               std::filesystem::copy_options::recursive);
+        SetEntrancesShown(false);
     }
 
     /// As `LaunchGame`, with the classes of the test's own content.
@@ -24,6 +27,9 @@ protected:
     }
 
     void Author(const std::string& file, std::string_view text) { _content.WriteFile(file, text); }
+    /// Each launch names the area it starts in with a banner that stops the clock and holds the task executor for
+    /// some seconds. Like the first minutes, it is left out unless a test asks for it.
+    void WithEntrances() { SetEntrancesShown(true); }
     /// The world as authored, but with none of its areas' enemies: for tests that bring their own.
     void WithoutEnemies() {
         for (const char* area : {"Scene_1", "Scene_2", "Scene_3"}) {
@@ -43,6 +49,20 @@ protected:
     }
 
 private:
+    void SetEntrancesShown(bool shown) {
+        const std::filesystem::path file = _content.Path() / "Templates/Interface/MiniMap.json";
+        std::ifstream in(file);
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        const std::string on = R"({"name": "Entrances", "components")";
+        const std::string off = R"({"name": "Entrances", "active": false, "components")";
+        const std::size_t at = text.find(shown ? off : on);
+        if (at == std::string::npos) {
+            throw std::runtime_error("the mini-map's entrances are not where they were");
+        }
+        text.replace(at, (shown ? off : on).size(), shown ? on : off);
+        _content.WriteFile("Templates/Interface/MiniMap.json", text);
+    }
+
     TempFolder _content;
 };
 
