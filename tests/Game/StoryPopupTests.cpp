@@ -8,6 +8,7 @@
 #include "Scripts/Meta/GameStoryCutscenePopup.h"
 #include "Scripts/Meta/GameStoryTextPopup.h"
 #include "Scripts/Meta/GeneralMessagePopup.h"
+#include "Scripts/Meta/StoryReel.h"
 #include "Scripts/Meta/WeaponsTypeAndLoreIntroPopup.h"
 #include "Support/GameTest.h"
 
@@ -159,6 +160,40 @@ TEST_F(StoryPopups, TheCutsceneHoldsTheMusicSilentAndLeavesThePlayersSwitchAsItW
     StepSeconds(0.5f);
     EXPECT_FALSE(first);
     EXPECT_EQ(MusicVolume(), 1);
+}
+
+TEST_F(StoryPopups, TheCutscenesPicturesCrossFadeOneAfterTheOtherAndTheLastStays) {
+    const auto cutscene = Open<GameStoryCutscenePopup>();
+    const SceneObject& content = *cutscene->GetObject().FindChild("Content");
+    const auto shown = [&content] {
+        std::string shots;
+        for (const auto& child : content.Children()) {
+            if (const auto group = child->GetComponent<CanvasGroup>()) {
+                shots += group->alpha > 0.99f ? "x" : group->alpha < 0.01f ? "-" : "~";
+            }
+        }
+        return shots;
+    };
+    const float total = content.GetComponent<StoryReel>()->TotalSeconds();
+    ASSERT_GE(total, 30);
+    // Every settled state that it passes through, once each: each picture in turn alone, and the last one stays.
+    std::string seen;
+    std::string last;
+    for (int step = 0; static_cast<float>(step) * 0.25f < total + 5; ++step) {
+        StepSeconds(0.25f);
+        if (const std::string now = shown(); now.find('~') == std::string::npos && now != last) {
+            seen += (seen.empty() ? "" : " ") + now;
+            last = now;
+        }
+    }
+    const std::size_t count = last.size();
+    std::string expected;
+    for (std::size_t shot = 0; shot < count; ++shot) {
+        std::string state(count, '-');
+        state[shot] = 'x';
+        expected += (shot == 0 ? "" : " ") + state;
+    }
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(StoryPopups, AQuitDuringTheCutsceneLeavesTheMusicAsThePlayerSetIt) {
