@@ -24,6 +24,10 @@ const Models::ConfigurationsMaster& Configs() {
     return ServiceLocator::Find<Models::ConfigurationsMaster>();
 }
 
+Engine::Task<> Nothing() {
+    co_return;
+}
+
 } // namespace
 
 EnemiesWeaknessPresenter::Sprite EnemiesWeaknessPresenter::WeaknessIconOf(SceneName sceneName) {
@@ -55,8 +59,10 @@ void EnemiesWeaknessPresenter::ShowSceneEntered(SceneName sceneName) {
     if (sceneName == _lastShownScene) {
         return;
     }
-    ServiceLocator::Find<TaskExecutorService>().Register([this] { return ShowAndWaitForTheEnd(); },
-                                                         std::numeric_limits<int>::max());
+    // A presenter that is gone by the time its turn comes shows nothing, and holds nothing up.
+    ServiceLocator::Find<TaskExecutorService>().Register(
+        [presenter = Engine::Handle(*this)] { return presenter ? presenter->ShowAndWaitForTheEnd() : Nothing(); },
+        std::numeric_limits<int>::max());
 }
 
 Engine::Task<> EnemiesWeaknessPresenter::ShowAndWaitForTheEnd() {
