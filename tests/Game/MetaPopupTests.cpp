@@ -1,10 +1,12 @@
 #include "Engine/Core/Format.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Scripts/Base/Services/Analytics/GeneralAnalyticsDataTrackerService.h"
 #include "Scripts/Base/Services/GameSettingsService.h"
 #include "Scripts/Base/Services/PopupManager.h"
 #include "Scripts/Base/Services/WeaponLoadoutService.h"
+#include "Scripts/Meta/ChestOpenedPopup.h"
 #include "Scripts/Meta/PlayerStatsPopup.h"
 #include "Scripts/Meta/SettingsPopup.h"
 #include "Scripts/Utils/TextLabelUtils.h"
@@ -117,6 +119,32 @@ TEST_F(MetaPopups, EachSettingsSwitchFlipsSavesAndFlipsBack) {
     }
     auto& settings = ServiceLocator::Find<Project::Base::GameSettingsService>();
     EXPECT_TRUE(settings.IsMusicActive() && settings.IsSFXActive() && settings.IsHapticActive());
+}
+
+TEST_F(MetaPopups, AChestListsItsWeaponsThenItsStatsAndASecondListReplacesTheFirst) {
+    using Duskar::Core::Combat::StatModifierData;
+    using Duskar::Core::Combat::StatType;
+    auto& popup = ServiceLocator::Find<PopupManager>().OpenPopUp<Telvo::Meta::ChestOpenedPopup>();
+    const auto shown = [&] {
+        std::string text;
+        for (const auto& icon : popup.GetObject().FindChild("Content/Rewards")->Children()) {
+            const auto& sprite = icon->FindChild("Frame/Icon")->GetComponent<Image>()->sprite;
+            text += Format("{0}:{1} ", icon->FindChild("Value")->GetComponent<Label>()->text,
+                           sprite ? sprite->Path() : "none");
+        }
+        return text;
+    };
+    const StatModifierData wildDamage{StatType::Damage, 0, {}, Duskar::Configs::DamageType::Wild};
+    const StatModifierData nothing{StatType::Undefined, 7, {}, {}};
+    popup.Setup({nothing, wildDamage}, {{.weaponId = 8, .level = 3}, {.weaponId = 99, .level = 2}});
+    // A weapon that the table lacks keeps the authored picture, which is none.
+    EXPECT_EQ(shown(), "Lvl. 3:Art/Icons/Weapons/HeartOfDusk.svg Lvl. 2:none 0:Art/Icons/Stats/DamageWild.svg ");
+    EXPECT_EQ(Log().TakeErrors().size(), 1u);
+    StepSeconds(0.1f);
+
+    popup.Setup({nothing}, {});
+    StepSeconds(0.1f);
+    EXPECT_EQ(shown(), "");
 }
 
 } // namespace
