@@ -9,6 +9,7 @@
 #include "Modules/FloatingJoystick/FloatingJoystickPresenter.h"
 #include "Scripts/Base/GameInitializationManager.h"
 #include "Scripts/Base/SceneManagement/SceneContextBase.h"
+#include "Scripts/Base/Services/Analytics/PlaytimeEventTracker.h"
 #include "Scripts/Base/Services/BgMusicService.h"
 #include "Scripts/Base/Services/CameraShakeService.h"
 #include "Scripts/Base/Services/PopupManager.h"
@@ -70,6 +71,9 @@ Engine::TypeRegistry GameTypes() {
     types.Add<Telvo::Ui::Utils::UiButtonImproved>();
     types.Add<Telvo::Ui::Utils::UiResourceFlyAnimatorService>();
     types.Add<Telvo::Meta::TaskExecutorService>();
+
+    // Analytics
+    types.Add<Telvo::Project::Base::Analytics::PlaytimeEventTracker>();
 
     // Tables
     types.Add<Telvo::Models::ConfigurationsMaster>();

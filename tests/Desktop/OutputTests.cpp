@@ -71,12 +71,10 @@ TEST(Telemetry, EachCallIsALineTheFileIsBoundedAndAFailureIsLoggedOnce) {
     EXPECT_THAT(folder.ReadFile("analytics.jsonl"),
                 HasSubstr(R"({"service":"analytics","call":"designEvent","name":"custom_progression","merge":false,)"
                           R"("fields":{"status":"player_die"}})"
-                          "
-"
+                          "\n"
                           R"({"service":"analytics","call":"progressionEvent","name":"Scene_2","status":"Start",)"
                           R"("merge":false,"fields":{"status":"level_unlock"}})"
-                          "
-"));
+                          "\n"));
 
     Desktop::TelemetryFile full("/dev/null/analytics.jsonl", log);
     full.Initialize();

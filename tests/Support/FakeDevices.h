@@ -84,12 +84,13 @@ public:
         fields.push_back(customFields);
     }
     void SetCustomerUserId(const std::string& id) override { calls.push_back("user(" + id + ")"); }
-    void SendEvent(const std::string& name, const Engine::TelemetryFields&) override {
+    void SendEvent(const std::string& name, const Engine::TelemetryFields& values) override {
         calls.push_back("event(" + name + ")");
+        fields.push_back(values);
     }
 
     std::vector<std::string> calls;
-    /// Those of each design and progression event, in order.
+    /// Those of each event, in order.
     std::vector<Engine::TelemetryFields> fields;
 };
 
