@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -261,5 +262,134 @@ TEST(Content, TheWorldGraphsNodesHoldTheirSpawnersAndEveryGateHasAGuardianOfItsO
             std::ranges::find_if(registry, [&](const auto& entry) { return entry.spawnerId == guardianId; });
         ASSERT_NE(state, registry.end()) << "the guardian " << guardianId << " is not in the registry";
         EXPECT_EQ(state->spawnerScene, gate.scene) << "the guardian should wait on the gate's own side";
+    }
+}
+
+namespace {
+
+using Duskar::Tools::JsonText;
+
+JsonText ReadContent(const std::string& file) {
+    return JsonText::Parse(ReadText(Content() / file), file);
+}
+
+/// Every object of a template or scene, depth first, the root included.
+void VisitObjects(const JsonText& json, int object, const std::function<void(int)>& visit) {
+    visit(object);
+    const int children = json.Member(object, "children");
+    for (const int child : children >= 0 ? json.At(children).children : std::vector<int>{}) {
+        VisitObjects(json, child, visit);
+    }
+}
+
+int ComponentOf(const JsonText& json, int object, std::string_view type) {
+    const int components = json.Member(object, "components");
+    return components >= 0 ? json.Member(components, type) : -1;
+}
+
+/// Whether the object is a picture over the whole of its parent that takes the presses made on it.
+bool CatchesWholeParent(const JsonText& json, int object) {
+    const int rect = ComponentOf(json, object, "RectTransform");
+    const int image = ComponentOf(json, object, "Image");
+    const int catches = image >= 0 ? json.Member(image, "catchesPointer") : -1;
+    const int anchors = rect >= 0 ? json.Member(rect, "anchors") : -1;
+    if (catches < 0 || !json.At(catches).boolean || anchors < 0) {
+        return false;
+    }
+    std::vector<std::string> corners;
+    for (const int corner : json.At(anchors).children) {
+        corners.push_back(json.At(corner).scalar);
+    }
+    return corners == std::vector<std::string>{"0", "0", "1", "1"} && json.Member(rect, "sizeDelta") < 0;
+}
+
+} // namespace
+
+TEST(Content, EachPopupHasItsTemplateAWayToCloseItAndBannersLeaveTheStickFree) {
+    // The popups that close by themselves; every other one needs a control that closes it, since a phone has no
+    // Escape key.
+    const std::set<std::string> closeThemselves{"RespawnPopup", "SceneEntrancePopup", "WeaponUnlockedPopup"};
+    const std::set<std::string> banners{"SceneEntrancePopup", "WeaponUnlockedPopup"};
+    const std::vector<std::string> popups{"InventoryPopup",
+                                          "WeaponInfoPopup",
+                                          "WeaponsTypeAndLoreIntroPopup",
+                                          "PlayerStatsPopup",
+                                          "SettingsPopup",
+                                          "DayAndNightIntroPopup",
+                                          "GameStoryCutscenePopup",
+                                          "GameStoryTextPopup",
+                                          "OnboardingFirstEnemyKillInfoPopup",
+                                          "FirstRelicUnlockedInfoPopup",
+                                          "FirstNightInfoPopup",
+                                          "SceneEntrancePopup",
+                                          "WeaponUnlockedPopup",
+                                          "ChestOpenedPopup",
+                                          "RespawnPopup",
+                                          "BloodHuntInfoPopup",
+                                          "GeneralMessagePopup"};
+    for (const std::string& popup : popups) {
+        SCOPED_TRACE(popup);
+        const std::string file = "Packed/Popups/" + popup + ".json";
+        ASSERT_TRUE(std::filesystem::exists(Content() / file)) << "no template";
+        const JsonText json = ReadContent(file);
+        for (const char* component : {"RectTransform", "Canvas"}) {
+            EXPECT_GE(ComponentOf(json, json.Root(), component), 0) << "the root has no " << component;
+        }
+        ASSERT_GE(ComponentOf(json, json.Root(), popup), 0) << "the root is not the popup";
+
+        bool closes = false;
+        bool catchesEverywhere = false;
+        VisitObjects(json, json.Root(), [&](int object) {
+            catchesEverywhere = catchesEverywhere || CatchesWholeParent(json, object);
+            const int button = ComponentOf(json, object, "UiButtonImproved");
+            const int calls = button >= 0 ? json.Member(button, "onClick") : -1;
+            for (const int call : calls >= 0 ? json.At(calls).children : std::vector<int>{}) {
+                const std::string target = json.At(json.Member(call, "target")).scalar;
+                const std::string operation = json.At(json.Member(call, "operation")).scalar;
+                closes = closes || (target == "@" + popup && (operation == "Close" || operation == "OnOkClicked"));
+            }
+        });
+        EXPECT_TRUE(closes || closeThemselves.contains(popup)) << "nothing on it closes it";
+        if (banners.contains(popup)) {
+            EXPECT_FALSE(catchesEverywhere) << "a banner must leave the stick under it free";
+        }
+        if (popup == "RespawnPopup") {
+            EXPECT_TRUE(catchesEverywhere) << "the ground may be loading behind it";
+        }
+    }
+}
+
+TEST(Content, TheMiniMapHasAFoggedSectionForEveryAreaThatCanBeEntered) {
+    std::set<std::string> areas{"Scene_1"};
+    const JsonText graph = ReadContent("Tables/WorldGraph.json");
+    for (const int path : graph.At(graph.Member(graph.Root(), "scenes")).children) {
+        const JsonText node = ReadContent(graph.At(path).scalar + ".json");
+        areas.insert(node.At(node.Member(node.Root(), "sceneName")).scalar);
+    }
+    const JsonText start = ReadContent("Scenes/Initializer.json");
+    VisitObjects(start, start.At(start.Member(start.Root(), "objects")).children.front(), [&](int object) {
+        const int manager = ComponentOf(start, object, "GameInitializationManager");
+        if (manager >= 0) {
+            areas.insert(start.At(start.Member(manager, "startingScene")).scalar);
+        }
+    });
+
+    const JsonText map = ReadContent("Templates/Interface/MiniMap.json");
+    std::map<std::string, std::string> fogOf;
+    std::set<std::string> objects;
+    VisitObjects(map, map.Root(), [&](int object) {
+        objects.insert(map.At(map.Member(object, "name")).scalar);
+        const int presenter = ComponentOf(map, object, "MiniMapPresenter");
+        const int sections = presenter >= 0 ? map.Member(presenter, "mapsData") : -1;
+        for (const int section : sections >= 0 ? map.At(sections).children : std::vector<int>{}) {
+            const int fog = map.Member(section, "lockImage");
+            fogOf[map.At(map.Member(section, "sceneName")).scalar] = fog >= 0 ? map.At(fog).scalar : "";
+        }
+    });
+    for (const std::string& area : areas) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(fogOf.contains(area)) << "the area has no section on the mini-map";
+        const std::string& fog = fogOf[area];
+        EXPECT_TRUE(fog.starts_with('@') && objects.contains(fog.substr(1))) << "its fog is not in the map";
     }
 }
