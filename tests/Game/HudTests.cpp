@@ -2,10 +2,12 @@
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Slider.h"
 #include "Scripts/Base/GeneralEventBus.h"
+#include "Scripts/Base/Services/InventoryService.h"
 #include "Scripts/Base/Services/PopupManager.h"
 #include "Scripts/Base/Services/WeaponLoadoutService.h"
 #include "Scripts/Core/Combat/Systems/CombatService.h"
 #include "Scripts/Core/PlayerCharacter/PlayerStatsService.h"
+#include "Scripts/Meta/CoinPresenter.h"
 #include "Scripts/Meta/DayAndNightIntroPopup.h"
 #include "Scripts/Meta/InventoryPopup.h"
 #include "Scripts/Meta/SettingsPopup.h"
@@ -223,6 +225,26 @@ TEST_F(Hud, EachButtonOpensItsPopupAndAnEmptySlotHasNoPage) {
 
     FindComponents<HudWeaponIconPresenter>()[1]->OnInfoBtnClicked();
     EXPECT_FALSE(popups.IsOpen<Telvo::Meta::WeaponInfoPopup>()) << "a locked slot has no weapon to show";
+}
+
+TEST_F(Hud, TheCoinCounterFollowsThePurseAndAShownValueClinksAndPunchesBackToItsSize) {
+    Start();
+    const auto counter = FindComponent<Telvo::Project::Meta::CoinPresenter>();
+    const auto shown = [&] { return counter->GetObject().FindChild("Count")->GetComponent<Label>()->text; };
+    EXPECT_EQ(shown(), "600");
+    ServiceLocator::Find<Telvo::Project::Base::InventoryService>().SpendCoins(650);
+    EXPECT_EQ(shown(), "-50");
+
+    Audio().TakeNew();
+    counter->UpdateValue(1234);
+    EXPECT_EQ(shown(), "1234");
+    const auto sounds = Audio().TakeNew();
+    ASSERT_EQ(sounds.size(), 1U);
+    EXPECT_EQ(sounds[0].name, "Click");
+    Step(3);
+    EXPECT_NE(counter->GetTransform().LocalScale(), Vec3(1));
+    StepSeconds(0.1F);
+    EXPECT_EQ(counter->GetTransform().LocalScale(), Vec3(1));
 }
 
 /// Something besides the hero that can be healed.
