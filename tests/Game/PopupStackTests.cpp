@@ -1,0 +1,132 @@
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Scene/World.h"
+#include "Engine/UI/RectTransform.h"
+#include "Scripts/Base/Services/PopupManager.h"
+#include "Scripts/Base/Services/TaskExecutorService.h"
+#include "Scripts/Base/Services/WeaponLoadoutService.h"
+#include "Scripts/Core/PlayerCharacter/PlayerStatsService.h"
+#include "Scripts/Meta/InventoryPopup.h"
+#include "Scripts/Meta/RespawnPopup.h"
+#include "Scripts/Meta/SettingsPopup.h"
+#include "Scripts/Meta/WeaponUnlockedPopup.h"
+#include "Support/GameTest.h"
+
+namespace Testing {
+namespace {
+
+using Engine::InputControl;
+using Engine::Vec2;
+using Orvane::UIManagement::Window;
+using Telvo::Base::PopupManager;
+
+/// The real game's popups, opened and closed the way a player does it: by tapping the real buttons, with Escape, and
+/// by the game's own doing, in every order.
+class PopupStack : public GameTest {
+protected:
+    void SetUp() override {
+        WithoutEnemies();
+        LaunchWith();
+        StepUntil([] { return !Engine::Scenes::IsLoaded("Initializer"); });
+        StepSeconds(0.5f);
+    }
+
+    static PopupManager& Popups() { return ServiceLocator::Find<PopupManager>(); }
+
+    static Engine::SceneObject& Named(std::string_view name, Engine::SceneObject* within = nullptr) {
+        Engine::SceneObject* found = nullptr;
+        const auto look = [&](Engine::SceneObject& root) {
+            root.VisitTree([&](Engine::SceneObject& object) {
+                if (object.Name() == name && object.IsActiveInHierarchy() && !object.IsBeingDestroyed()) {
+                    found = &object;
+                }
+            });
+        };
+        if (within != nullptr) {
+            look(*within);
+        } else {
+            for (Engine::SceneObject* root : Engine::Runtime::Current().GetWorld().Roots()) {
+                look(*root);
+            }
+        }
+        if (found == nullptr) {
+            throw std::runtime_error("nothing named " + std::string(name) + " is shown");
+        }
+        return *found;
+    }
+
+    /// Through the pointer, at the middle of the object on the screen.
+    void TapOn(Engine::SceneObject& object) {
+        const auto& rect = *object.GetComponent<Engine::RectTransform>();
+        const Vec2 middle = rect.LocalRect().Center();
+        Tap(Vec2(object.GetTransform().LocalToWorld() * Engine::Vec4(middle, 0, 1)));
+    }
+
+    template <class T>
+    static Engine::SceneObject& Top() {
+        for (const auto& window : Engine::FindComponents<T>()) {
+            if (!window->IsBeingDestroyed()) {
+                return window->GetObject();
+            }
+        }
+        throw std::runtime_error("no such popup is open");
+    }
+
+    /// The clock runs again, and a sequence queued now is started.
+    void ExpectAllResumed() {
+        EXPECT_FALSE(Popups().IsOpen<Window>());
+        EXPECT_TRUE(ClockRuns()) << "the clock is still held";
+        bool ran = false;
+        ServiceLocator::Find<Telvo::Meta::TaskExecutorService>().Register([&ran]() -> Engine::Task<> {
+            ran = true;
+            co_return;
+        });
+        StepSeconds(0.2f);
+        EXPECT_TRUE(ran) << "the task executor is held";
+    }
+};
+
+TEST_F(PopupStack, DoubleTapsAndAHeldEscapeLeaveNothingOpenOrHeld) {
+    // Each popup covers the HUD's buttons, so a second quick tap lands on the popup.
+    TapOn(Named("Inventory button"));
+    TapOn(Named("Inventory button"));
+    StepSeconds(0.6f);
+    ASSERT_TRUE(Popups().IsOpen<Telvo::Meta::InventoryPopup>());
+    Engine::SceneObject& inventory = Top<Telvo::Meta::InventoryPopup>();
+    TapOn(Named("Close button", &inventory));
+    TapOn(Named("Close button", &inventory));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Popups().IsOpen<Window>());
+
+    // Open again over and over, then Escape held down over all of it.
+    for (const char* button : {"Settings button", "Day and night button", "Inventory button"}) {
+        TapOn(Named(button));
+        TapOn(Named(button));
+    }
+    for (int frame = 0; frame < 90; ++frame) {
+        Tap(InputControl::Escape);
+    }
+    StepSeconds(0.5f);
+    ExpectAllResumed();
+}
+
+TEST_F(PopupStack, OneThatClosesItselfUnderAnotherAndADeathWithTheInventoryOpenLeaveNothingHeld) {
+    auto& loadout = ServiceLocator::Find<Telvo::Project::Base::WeaponLoadoutService>();
+    loadout.CollectNewWeapon(2, 1);
+    ASSERT_TRUE(Popups().IsOpen<Telvo::Meta::WeaponUnlockedPopup>());
+    // The banner leaves the buttons under it free.
+    TapOn(Named("Inventory button"));
+    StepSeconds(6);
+    EXPECT_FALSE(Popups().IsOpen<Telvo::Meta::WeaponUnlockedPopup>()) << "it closes itself under the inventory";
+    ASSERT_TRUE(Popups().IsOpen<Telvo::Meta::InventoryPopup>());
+
+    ServiceLocator::Find<Telvo::Gameplay::PlayerStatsService>().TakeDamage(100000);
+    StepUntil([] { return Popups().IsOpen<Telvo::Meta::RespawnPopup>(); }, 3);
+    StepUntil([] { return !Popups().IsOpen<Telvo::Meta::RespawnPopup>(); }, 8);
+    ASSERT_TRUE(Popups().IsOpen<Telvo::Meta::InventoryPopup>());
+    TapOn(Named("Close button", &Top<Telvo::Meta::InventoryPopup>()));
+    StepSeconds(0.5f);
+    ExpectAllResumed();
+}
+
+} // namespace
+} // namespace Testing
