@@ -68,7 +68,7 @@ protected:
     std::vector<SceneName> unlocked;
 };
 
-TEST_F(MiniMap, AFreshInstallUnlocksTheFirstAreaOnceAndClearsItsFogAlone) {
+TEST_F(MiniMap, AFreshInstallRecordsTheFirstAreaAloneAndClearsOnlyItsFog) {
     EXPECT_EQ(Record(), R"({"mapData":[{"sceneName":3,"isLocked":false}]})");
     EXPECT_THAT(unlocked, ElementsAre(SceneName::Scene_1, SceneName::Scene_1))
         << "once by the set-up, and once more when streaming reports the area it starts in";
