@@ -19,7 +19,14 @@ public:
     /// A sixtieth of a second, rounded up.
     static constexpr Engine::Duration FrameTime{16'666'667};
 
-    explicit Harness(std::uint64_t seed = 1) : _random(seed) {}
+    /// The save has been through the first minutes of a new game, so that a launch finds the clock running and no
+    /// story told; a test of those minutes deletes `FirstMinutesRecord`.
+    explicit Harness(std::uint64_t seed = 1) : _random(seed) {
+        Save().Write(FirstMinutesRecord, R"({"firstEnemyKillTutorialShown":true,"cutsceneAndTutorialShown":true,)"
+                                         R"("firstNightPopupShown":true,"firstRelicPopupShown":true})");
+    }
+
+    static constexpr const char* FirstMinutesRecord = "FirstTimeStuffPresenter_v1";
 
     void Launch(Engine::ContentSource content = {});
     /// Quits, and launches the real game on the real content. Its start-up has run, and no game time has passed.
