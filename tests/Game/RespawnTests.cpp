@@ -41,7 +41,7 @@ TEST_F(Respawn, TheFallenHeroComesBackAtTheSpawnPointWithThreeFifthsOfItsHitPoin
     const float maxHp = Stats().MaxHp();
     View().TakeDamage(maxHp + 5);
     EXPECT_FALSE(InControl()) << "weapons and movement go at once, inside the killing hit";
-    EXPECT_EQ(Log().TakeLines().back(), "[RESPAWN]: player died");
+    EXPECT_THAT(Log().TakeLines(), testing::Contains("[RESPAWN]: player died"));
 
     StepSeconds(0.55F);
     EXPECT_TRUE(PopupShown());

@@ -39,7 +39,14 @@ TEST_F(StartUp, ShowsTheSplashForASecondAndThenTheFirstAreaWhateverWasLastSaved)
                     "SoundManager is muted? FalseSoundManager music volume: 1 | SoundManager muted music volume: 1",
                     "[GameInitializationManager]: initialization done", "[SceneManagerUtils]: ctor",
                     "[SceneManagerUtils]: saved scene name: Scene_2", "[SceneManagerUtils]: LoadScene: Scene_1!",
-                    "[SceneManagerUtils]: OnSceneLoaded: Scene_1", "range is: 2.2",
+                    "[SceneManagerUtils]: OnSceneLoaded: Scene_1",
+                    // The mini-map unlocks the first area at every start, and again when streaming enters it.
+                    "[GeneralAnalyticsEventTrackerService]: On AreaUnlocked evt. area number is: 1",
+                    testing::StartsWith("[ProgressionEventTrackerService]: GetPlayerData: [app_ver, 1.2.3] | "
+                                        "[status, level_unlock]"),
+                    "range is: 2.2",
+                    "[SceneShit]: EnemiesWeaknessPresenter. loaded scene: Scene_1 | _lastShownScene: Undefined",
+                    "[GeneralAnalyticsEventTrackerService]: On AreaUnlocked evt. area number is: 1",
                     "[WorldBGMusicManager]: is day? True | lastSource null? True | now what?"));
 }
 

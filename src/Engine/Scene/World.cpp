@@ -134,7 +134,7 @@ bool World::AdvanceFirstLoad() {
         // A frame of its own: a whole area's tiles cost about as much as its objects do. A single load joins them
         // when the scenes that it replaces, which may be this one, are gone.
         if (load.mode == LoadMode::Additive && load.navigation) {
-            NavMeshWorld::SceneOpening(*load.scene, *std::exchange(load.navigation, std::nullopt));
+            NavMeshWorld::SceneOpening(*load.scene, std::exchange(load.navigation, std::nullopt));
             return false;
         }
         Open(std::move(load.scene), load.mode, std::move(load.navigation));
