@@ -50,8 +50,8 @@ Engine::Task<> OnboardingTutorialPresenter::Open() {
     if (_persistentData->firstEnemyKillTutorialShown) {
         onboardingPointerToFirstEnemy->SetActive(false);
     } else {
-        ServiceLocator::Find<DayNightCycleService>().RequestPause();
-        _holdsPause = true;
+        _pausedClock = ServiceLocator::Find<DayNightCycleService>();
+        _pausedClock->RequestPause();
         SetEnemiesActive(false);
         _enemiesGotDisabled = true;
         onboardingPointerToFirstEnemy->SetActive(true);
@@ -79,18 +79,16 @@ Engine::Task<> OnboardingTutorialPresenter::Open() {
 
 void OnboardingTutorialPresenter::OnDestroy() {
     // Left standing, the request would stop the clock for the rest of the launch.
-    if (std::exchange(_holdsPause, false)) {
-        if (ServiceLocator::Has<DayNightCycleService>()) {
-            ServiceLocator::Find<DayNightCycleService>().RequestUnPause();
-        }
+    if (const auto clock = std::exchange(_pausedClock, nullptr)) {
+        clock->RequestUnPause();
     }
 }
 
 void OnboardingTutorialPresenter::OnFirstEnemyDied() {
     _firstEnemyDied.End();
     onboardingPointerToFirstEnemy->SetActive(false);
-    if (std::exchange(_holdsPause, false)) {
-        ServiceLocator::Find<DayNightCycleService>().RequestUnPause();
+    if (const auto clock = std::exchange(_pausedClock, nullptr)) {
+        clock->RequestUnPause();
     }
     ServiceLocator::Find<PopupManager>().OpenPopUp<Telvo::Meta::OnboardingFirstEnemyKillInfoPopup>().Setup(
         firstEnemy->RewardStat());

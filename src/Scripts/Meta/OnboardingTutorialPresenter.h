@@ -7,6 +7,9 @@
 namespace Orvane::UIManagement {
 class Window;
 }
+namespace Telvo::Gameplay {
+class DayNightCycleService;
+}
 
 namespace Project::Base {
 
@@ -61,8 +64,9 @@ private:
 
     std::optional<PersistentData> _persistentData;
     bool _enemiesGotDisabled = false;
-    /// True from the pause request until the first kill takes it back.
-    bool _holdsPause = false;
+    /// The clock from the pause request until the first kill takes it back; a handle, since at a quit the clock may
+    /// be gone before this component.
+    Engine::Handle<Telvo::Gameplay::DayNightCycleService> _pausedClock;
     Engine::Subscription _firstEnemyDied;
     Engine::Subscription _popupClosed;
 };
