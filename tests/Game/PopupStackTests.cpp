@@ -4,6 +4,7 @@
 #include "Scripts/Base/Services/PopupManager.h"
 #include "Scripts/Base/Services/TaskExecutorService.h"
 #include "Scripts/Base/Services/WeaponLoadoutService.h"
+#include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
 #include "Scripts/Core/PlayerCharacter/PlayerStatsService.h"
 #include "Scripts/Meta/InventoryPopup.h"
 #include "Scripts/Meta/RespawnPopup.h"
@@ -126,6 +127,78 @@ TEST_F(PopupStack, OneThatClosesItselfUnderAnotherAndADeathWithTheInventoryOpenL
     TapOn(Named("Close button", &Top<Telvo::Meta::InventoryPopup>()));
     StepSeconds(0.5f);
     ExpectAllResumed();
+}
+
+/// Popups stop the clock, not the fighting: the thumb keeps its hold on the stick.
+class PopupsAndTheStick : public PopupStack {
+protected:
+    static Engine::Vec3 HeroAt() {
+        return Engine::FindComponent<Telvo::Gameplay::PlayerCharacterPresenter>()->GetTransform().Position();
+    }
+
+    void Press(const Vec2& point) {
+        Post(Engine::PointerMoved{point});
+        Post(Engine::ControlChanged{InputControl::Press, true});
+        Step();
+    }
+    void DragTo(const Vec2& point) {
+        Post(Engine::PointerMoved{point});
+        Step();
+    }
+    void Release() {
+        Post(Engine::ControlChanged{InputControl::Press, false});
+        Step();
+    }
+
+    /// How far the hero goes in half a second.
+    float Walked() {
+        const Engine::Vec3 before = HeroAt();
+        StepSeconds(0.5f);
+        return Engine::Distance(HeroAt(), before);
+    }
+
+    static constexpr Vec2 LowerMiddle{270, 250};
+};
+
+TEST_F(PopupsAndTheStick, ADragUnderWaySurvivesAnyPopupsOpeningAndABannerLeavesTheStickFree) {
+    Press(LowerMiddle);
+    DragTo(LowerMiddle + Vec2(0, 120));
+    EXPECT_GT(Walked(), 1);
+    ServiceLocator::Find<Telvo::Project::Base::WeaponLoadoutService>().CollectNewWeapon(2, 1);
+    Popups().OpenPopUp<Telvo::Meta::InventoryPopup>();
+    EXPECT_GT(Walked(), 1) << "the drag began before the popups";
+    Release();
+    EXPECT_LT(Walked(), 0.2f);
+
+    Tap(InputControl::Escape);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Popups().IsOpen<Telvo::Meta::WeaponUnlockedPopup>());
+    Press(LowerMiddle);
+    DragTo(LowerMiddle + Vec2(120, 0));
+    EXPECT_GT(Walked(), 1) << "a banner leaves the stick under it free";
+    Release();
+}
+
+TEST_F(PopupsAndTheStick, APressThatBeginsOnAButtonOrAPanelMovesNothing) {
+    TapOn(Named("Settings button"));
+    StepSeconds(0.6f);
+    ASSERT_TRUE(Popups().IsOpen<Telvo::Meta::SettingsPopup>());
+    Press(LowerMiddle);
+    DragTo(LowerMiddle + Vec2(0, 120));
+    EXPECT_LT(Walked(), 0.2f) << "the settings popup covers the stick";
+    Release();
+    Tap(InputControl::Escape);
+    StepSeconds(0.5f);
+
+    Engine::SceneObject& button = Named("Inventory button");
+    const auto& rect = *button.GetComponent<Engine::RectTransform>();
+    const Vec2 onButton(button.GetTransform().LocalToWorld() * Engine::Vec4(rect.LocalRect().Center(), 0, 1));
+    Press(onButton);
+    DragTo(onButton - Vec2(0, 300));
+    EXPECT_LT(Walked(), 0.2f) << "the press belongs to the button";
+    Release();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Popups().IsOpen<Window>()) << "a press dragged off a button does not click it";
 }
 
 } // namespace
