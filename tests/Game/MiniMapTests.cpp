@@ -159,7 +159,7 @@ TEST_F(MiniMapWithAMissingWeapon, ItsSpawnerIsPassedOverAndItsEventsChangeNothin
     EXPECT_TRUE(Shown(108));
 }
 
-TEST_F(MiniMap, MinifyingIsIgnoredJustAfterMagnifyingAndTheMapFollowsTheHeroOnlyWhileMinified) {
+TEST_F(MiniMap, MinifyingIsIgnoredJustAfterMagnifyingAndTheMapAndMarkerFollowTheHeroOnlyWhileMinified) {
     Map().OnMinifyButtonClicked();
     EXPECT_FALSE(Map().IsMagnified()) << "ignored before the first magnifying";
 
@@ -171,16 +171,19 @@ TEST_F(MiniMap, MinifyingIsIgnoredJustAfterMagnifyingAndTheMapFollowsTheHeroOnly
     EXPECT_TRUE(Map().IsMagnified()) << "within 600 ms";
     EXPECT_FLOAT_EQ(Part("Panel/View port").GetTransform().LocalScale().x, 1.5F);
 
-    // While magnified the player drags the map; the hero's moves don't.
+    // While magnified the player drags the map; the hero's moves and turns don't move it or the marker.
     auto& hero = *FindComponent<Telvo::Gameplay::PlayerCharacterPresenter>();
     const Vec3 mapAt = Part("Panel/View port/Map").GetTransform().LocalPosition();
+    const Transform& marker = Part("Panel/View port/Player").GetTransform();
+    const Vec3 markerAt = marker.LocalPosition();
+    const Vec3 markerUp = marker.Rotation() * Vec3{0, 1, 0};
+    const auto& body = FindComponent<Telvo::Gameplay::CharacterMovementController>()->ActiveAvatar();
     hero.GetTransform().SetPosition(hero.GetTransform().Position() + Vec3{0, 0, 6});
+    body->SetRotation(body->Rotation() * FromEuler({0, 90, 0}));
     Step(2);
     EXPECT_THAT(Part("Panel/View port/Map").GetTransform().LocalPosition(), IsNear(mapAt));
-    const auto& body = FindComponent<Telvo::Gameplay::CharacterMovementController>()->ActiveAvatar();
-    const Vec3 heroOnTheMap = mapAt + Vec3(Map().WorldToMapPosition(body->Position()), 0);
-    EXPECT_THAT(Part("Panel/View port/Player").GetTransform().LocalPosition(), IsNear(heroOnTheMap))
-        << "the marker goes with the hero's place instead";
+    EXPECT_THAT(marker.LocalPosition(), IsNear(markerAt));
+    EXPECT_THAT((marker.Rotation() * Vec3{0, 1, 0}), IsNear(markerUp));
 
     StepSeconds(0.2F);
     Map().OnMinifyButtonClicked();

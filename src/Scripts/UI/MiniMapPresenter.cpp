@@ -156,7 +156,8 @@ Engine::Handle<Engine::Transform> MiniMapPresenter::IconOf(int spawnerId) const 
 }
 
 void MiniMapPresenter::OnLateUpdate() {
-    if (!_initialized || !_characterMovementController) {
+    // While magnified the map is the player's to drag about, so neither it nor the marker follows the hero.
+    if (!_initialized || _isMagnified || !_characterMovementController) {
         return;
     }
     const Engine::Handle<Engine::Transform>& body = _characterMovementController->ActiveAvatar();
@@ -164,15 +165,7 @@ void MiniMapPresenter::OnLateUpdate() {
         return;
     }
     const Engine::Vec2 point = WorldToMapPosition(body->Position());
-    if (_isMagnified) {
-        // The player drags the map about; the marker goes with the hero's place on it, rather than stay in the
-        // middle over somewhere else.
-        const Engine::Vec3 mapAt = movableMapRoot->LocalPosition();
-        playerIndicator->SetLocalPosition({mapAt.x + point.x, mapAt.y + point.y, 0});
-    } else {
-        movableMapRoot->SetLocalPosition({-point.x, -point.y, 0});
-        playerIndicator->SetLocalPosition({0, 0, 0});
-    }
+    movableMapRoot->SetLocalPosition({-point.x, -point.y, 0});
     const float heading = Engine::ToEuler(body->Rotation()).y;
     playerIndicator->SetRotation(Engine::FromEuler({0, 0, -heading}));
 }
