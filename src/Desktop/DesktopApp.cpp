@@ -1,6 +1,7 @@
 #include "Desktop/DesktopApp.h"
 
 #include "Desktop/FramePacer.h"
+#include "Desktop/LibnotifyNotifications.h"
 #include "Desktop/OpenAlOutput.h"
 #include "Desktop/Rendering/GlRenderer.h"
 #include "Desktop/SdlHaptics.h"
@@ -52,10 +53,12 @@ void Play(const AppDescription& app) {
     Engine::SeededRandom random(FreshSeed());
     OpenAlOutput audio(log);
     SdlHaptics haptics;
+    LibnotifyNotifications notifications(app.title, log);
     GlRenderer renderer;
 
-    Engine::Runtime runtime({log, preferences, wallClock, random, window, audio, haptics, telemetry, telemetry},
-                            InstalledContent(app.types));
+    Engine::Runtime runtime(
+        {log, preferences, wallClock, random, window, audio, haptics, telemetry, telemetry, notifications},
+        InstalledContent(app.types));
     runtime.LoadFirstScene(app.firstScene);
     renderer.DrawInterfaceAlone();
     window.Present();

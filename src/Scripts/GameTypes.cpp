@@ -8,6 +8,7 @@
 #include "Foundation/UIManagement/PopupWindow.h"
 #include "Modules/FloatingJoystick/FloatingJoystickPresenter.h"
 #include "Scripts/Base/GameInitializationManager.h"
+#include "Scripts/Base/LocalNotificationManager.h"
 #include "Scripts/Base/SceneManagement/SceneContextBase.h"
 #include "Scripts/Base/Services/Analytics/PlaytimeEventTracker.h"
 #include "Scripts/Base/Services/BgMusicService.h"
@@ -71,6 +72,7 @@ Engine::TypeRegistry GameTypes() {
     types.Add<Telvo::Ui::Utils::UiButtonImproved>();
     types.Add<Telvo::Ui::Utils::UiResourceFlyAnimatorService>();
     types.Add<Telvo::Meta::TaskExecutorService>();
+    types.Add<::Project::Base::LocalNotificationManager>();
 
     // Analytics
     types.Add<Telvo::Project::Base::Analytics::PlaytimeEventTracker>();

@@ -98,8 +98,9 @@ TEST_F(Persistence, AStoreThatFailsIsLoggedAndPlayGoesOn) {
     Quit();
     Desktop::SqlitePreferencesStore unwritable("/dev/null/preferences.db", Log());
     Engine::SeededRandom random(1);
-    const Engine::Runtime runtime(
-        {Log(), unwritable, WallClock(), random, Shell(), Audio(), Haptics(), Telemetry(), Telemetry()}, {});
+    const Engine::Runtime runtime({Log(), unwritable, WallClock(), random, Shell(), Audio(), Haptics(), Telemetry(),
+                                   Telemetry(), Notifications()},
+                                  {});
     service.Save("key", Record{});
     service.ClearData("key");
     EXPECT_THAT(Log().TakeErrors(), ElementsAre(HasSubstr("progress will not be saved"), HasSubstr("error saving data"),

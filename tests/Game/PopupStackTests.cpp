@@ -72,15 +72,17 @@ protected:
         throw std::runtime_error("no such popup is open");
     }
 
+    static Engine::Task<> Mark(bool* done) {
+        *done = true;
+        co_return;
+    }
+
     /// The clock runs again, and a sequence queued now is started.
     void ExpectAllResumed() {
         EXPECT_FALSE(Popups().IsOpen<Window>());
         EXPECT_TRUE(ClockRuns()) << "the clock is still held";
         bool ran = false;
-        ServiceLocator::Find<Telvo::Meta::TaskExecutorService>().Register([&ran]() -> Engine::Task<> {
-            ran = true;
-            co_return;
-        });
+        ServiceLocator::Find<Telvo::Meta::TaskExecutorService>().Register([&ran] { return Mark(&ran); });
         StepSeconds(0.2f);
         EXPECT_TRUE(ran) << "the task executor is held";
     }

@@ -36,6 +36,7 @@ TEST_F(StartUp, ShowsTheSplashForASecondAndThenTheFirstAreaWhateverWasLastSaved)
         ElementsAre("[GameInitializationManager]: initializing",
                     testing::StartsWith("[EnemiesStateManagerService]: total enemies: "),
                     "[GameInitializationManager]: above attribution ", "[GameInitializationManager]: above analytics ",
+                    "[LocalNotificationService]: Starting", "[LocalNotificationService]: Permission result: Granted",
                     "SoundManager is muted? FalseSoundManager music volume: 1 | SoundManager muted music volume: 1",
                     "[GameInitializationManager]: initialization done", "[SceneManagerUtils]: ctor",
                     "[SceneManagerUtils]: saved scene name: Scene_2", "[SceneManagerUtils]: LoadScene: Scene_1!",

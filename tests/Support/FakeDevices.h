@@ -3,6 +3,7 @@
 #include "Engine/Core/EnumNames.h"
 #include "Engine/Device/Device.h"
 
+#include <optional>
 #include <utility>
 
 namespace Testing {
@@ -92,6 +93,32 @@ public:
     std::vector<std::string> calls;
     /// Those of each event, in order.
     std::vector<Engine::TelemetryFields> fields;
+};
+
+/// Keeps what is scheduled, and answers the permission request when told to.
+class RecordingNotifications final : public Engine::LocalNotifications {
+public:
+    struct Scheduled {
+        std::string title;
+        std::string text;
+        std::chrono::system_clock::time_point at;
+    };
+
+    void Initialize(const Engine::NotificationChannel& given) override { channel = given; }
+    void RequestPermission() override { ++requests; }
+    Engine::NotificationPermission Permission() const override { return permission; }
+    void Schedule(const std::string& title, const std::string& text,
+                  std::chrono::system_clock::time_point at) override {
+        scheduled.push_back({title, text, at});
+    }
+    void CancelAllScheduled() override { scheduled.clear(); }
+    void CancelAllDelivered() override { ++deliveredCancels; }
+
+    std::optional<Engine::NotificationChannel> channel;
+    int requests = 0;
+    Engine::NotificationPermission permission = Engine::NotificationPermission::Granted;
+    std::vector<Scheduled> scheduled;
+    int deliveredCancels = 0;
 };
 
 } // namespace Testing

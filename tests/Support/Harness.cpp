@@ -91,7 +91,7 @@ void Harness::Tap(const Engine::Vec2& point) {
 }
 
 Engine::Device Harness::Devices() {
-    return {_log, Save(), _wallClock, _random, *_shellInUse, _audio, _haptics, _telemetry, _telemetry};
+    return {_log, Save(), _wallClock, _random, *_shellInUse, _audio, _haptics, _telemetry, _telemetry, _notifications};
 }
 
 Engine::PreferencesStore& Harness::Save() {

@@ -61,6 +61,7 @@ public:
     RecordingAudio& Audio() { return _audio; }
     RecordingHaptics& Haptics() { return _haptics; }
     RecordingTelemetry& Telemetry() { return _telemetry; }
+    RecordingNotifications& Notifications() { return _notifications; }
     /// Also between launches.
     Engine::PreferencesStore& Save();
 
@@ -74,6 +75,7 @@ private:
     RecordingAudio _audio;
     RecordingHaptics _haptics;
     RecordingTelemetry _telemetry;
+    RecordingNotifications _notifications;
     Engine::ContentSource _content;
     std::optional<Desktop::SqlitePreferencesStore> _save;
     std::optional<Engine::Runtime> _runtime;

@@ -55,4 +55,8 @@ AttributionService& Attribution() {
     return CurrentDevice().attribution;
 }
 
+LocalNotifications& Notifications() {
+    return CurrentDevice().notifications;
+}
+
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "Engine/Device/AppShell.h"
 #include "Engine/Device/AudioOutput.h"
 #include "Engine/Device/Haptics.h"
+#include "Engine/Device/LocalNotifications.h"
 #include "Engine/Device/LogSink.h"
 #include "Engine/Device/PreferencesStore.h"
 #include "Engine/Device/RandomSource.h"
@@ -22,6 +23,7 @@ struct Device {
     Haptics& haptics;
     AnalyticsService& analytics;
     AttributionService& attribution;
+    LocalNotifications& notifications;
 };
 
 } // namespace Engine

@@ -18,9 +18,10 @@ class HeadlessLaunch::Device final : public Engine::LogSink,
                                      public Engine::AudioOutput,
                                      public Engine::Haptics,
                                      public Engine::AnalyticsService,
-                                     public Engine::AttributionService {
+                                     public Engine::AttributionService,
+                                     public Engine::LocalNotifications {
 public:
-    Engine::Device Devices() { return {*this, *this, *this, _random, *this, *this, *this, *this, *this}; }
+    Engine::Device Devices() { return {*this, *this, *this, _random, *this, *this, *this, *this, *this, *this}; }
 
     void Write(Engine::LogLevel level, std::string_view line) override {
         if (level == Engine::LogLevel::Error) {
@@ -56,6 +57,14 @@ public:
                              const Engine::TelemetryFields& /*customFields*/, bool /*mergeFields*/) override {}
     void SetCustomerUserId(const std::string& /*id*/) override {}
     void SendEvent(const std::string& /*name*/, const Engine::TelemetryFields& /*values*/) override {}
+
+    void Initialize(const Engine::NotificationChannel& /*channel*/) override {}
+    void RequestPermission() override {}
+    Engine::NotificationPermission Permission() const override { return Engine::NotificationPermission::Denied; }
+    void Schedule(const std::string& /*title*/, const std::string& /*text*/,
+                  std::chrono::system_clock::time_point /*at*/) override {}
+    void CancelAllScheduled() override {}
+    void CancelAllDelivered() override {}
 
     std::vector<std::string> errors;
 
