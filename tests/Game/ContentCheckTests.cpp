@@ -359,7 +359,7 @@ TEST(Content, EachPopupHasItsTemplateAWayToCloseItAndBannersLeaveTheStickFree) {
     }
 }
 
-TEST(Content, TheMiniMapHasAFoggedSectionForEveryAreaThatCanBeEntered) {
+TEST(Content, EveryAreaThatCanBeEnteredHasANameAndAFoggedSectionOfTheMiniMap) {
     std::set<std::string> areas{"Scene_1"};
     const JsonText graph = ReadContent("Tables/WorldGraph.json");
     for (const int path : graph.At(graph.Member(graph.Root(), "scenes")).children) {
@@ -386,8 +386,12 @@ TEST(Content, TheMiniMapHasAFoggedSectionForEveryAreaThatCanBeEntered) {
             fogOf[map.At(map.Member(section, "sceneName")).scalar] = fog >= 0 ? map.At(fog).scalar : "";
         }
     });
+    const JsonText biomes = ReadContent("Tables/Biomes.json");
+    const int names = biomes.Member(biomes.Root(), "biomeNames");
     for (const std::string& area : areas) {
         SCOPED_TRACE(area);
+        const int name = names >= 0 ? biomes.Member(names, area) : -1;
+        EXPECT_TRUE(name >= 0 && !biomes.At(name).scalar.empty()) << "its entrance banner would have no name";
         ASSERT_TRUE(fogOf.contains(area)) << "the area has no section on the mini-map";
         const std::string& fog = fogOf[area];
         EXPECT_TRUE(fog.starts_with('@') && objects.contains(fog.substr(1))) << "its fog is not in the map";
