@@ -27,24 +27,16 @@ protected:
     Inventory() { WithoutEnemies(); }
 
     void SetUp() override {
-        std::string weapons;
-        const auto weapon = [&](int id, const char* category, const char* type) {
-            Author(Format("Tables/Test/Weapon{0}.json", id),
-                   Format(R"({{"$type": "WeaponConfig", "id": {0}, "weaponName": "W{0}", "category": "{1}",
-                             "damageType": "{2}", "icon": "Art/Icons/Weapons/Moonchip.svg"}})",
-                          id, category, type));
-            weapons += Format(R"({0}"Tables/Test/Weapon{1}")", weapons.empty() ? "" : ", ", id);
-        };
-        weapon(1, "Claw", "Blood");
-        weapon(2, "Claw", "Wild");
+        std::vector<TestWeapon> table{{1, "Claw", "Blood"}, {2, "Claw", "Wild"}};
         const char* stoneTypes[] = {"Wild", "Astral", "Wild", "Blood", "Wild"};
         for (int id = 11; id <= 15; ++id) {
-            weapon(id, "FloatingStone", stoneTypes[id - 11]);
+            table.push_back({id, "FloatingStone", stoneTypes[id - 11]});
         }
         // Never owned here, but the world's spawners and their map icons name them as rewards.
         for (const int id : {3, 4, 5, 6, 7, 8, 9, 10, 16}) {
-            weapon(id, "FloatingStone", "Blood");
+            table.push_back({id, "FloatingStone", "Blood"});
         }
+        const std::string weapons = AuthorWeapons(table);
         Author("Tables/Test/Weapons.json",
                Format(R"({{"$type": "WeaponsConfigsMaster", "weaponConfigs": [{0}], "baseDamage": 10,
                          "bloodDmgMultiplier": 1, "wildDmgMultiplier": 1, "astralDmgMultiplier": 1,

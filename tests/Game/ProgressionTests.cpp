@@ -32,19 +32,11 @@ protected:
     Progression() { WithoutEnemies(); }
 
     void SetUp() override {
-        std::string weapons;
-        const auto weapon = [&](int id, const char* category, const char* type) {
-            Author(Format("Tables/Test/Weapon{0}.json", id),
-                   Format(R"({{"$type": "WeaponConfig", "id": {0}, "weaponName": "W{0}", "category": "{1}",
-                             "damageType": "{2}", "icon": "Art/Splash/Howl.svg"}})",
-                          id, category, type));
-            weapons += Format(R"({0}"Tables/Test/Weapon{1}")", weapons.empty() ? "" : ", ", id);
-        };
-        weapon(1, "Claw", "Blood");
-        weapon(2, "Claw", "Wild");
+        std::vector<TestWeapon> table{{1, "Claw", "Blood"}, {2, "Claw", "Wild"}};
         for (int id = 11; id <= 15; ++id) {
-            weapon(id, "FloatingStone", id % 2 == 0 ? "Wild" : "Astral");
+            table.push_back({id, "FloatingStone", id % 2 == 0 ? "Wild" : "Astral"});
         }
+        const std::string weapons = AuthorWeapons(table);
         Author("Tables/Test/Weapons.json",
                Format(R"({{"$type": "WeaponsConfigsMaster", "weaponConfigs": [{0}], "baseDamage": 10,
                          "bloodDmgMultiplier": 1.5, "wildDmgMultiplier": 2, "astralDmgMultiplier": 1.2,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Format.h"
 #include "Scripts/Core/LightManagement/DayNightCycleService.h"
 #include "Scripts/GameTypes.h"
 #include "Support/ContentEdits.h"
@@ -27,6 +28,24 @@ protected:
     }
 
     void Author(const std::string& file, std::string_view text) { _content.WriteFile(file, text); }
+
+    struct TestWeapon {
+        int id;
+        const char* category;
+        const char* damageType;
+    };
+    /// Writes each as "Tables/Test/Weapon<id>", named "W<id>", and returns the list by which a weapon table names them.
+    std::string AuthorWeapons(const std::vector<TestWeapon>& weapons) {
+        std::string list;
+        for (const auto& [id, category, damageType] : weapons) {
+            Author(Engine::Format("Tables/Test/Weapon{0}.json", id),
+                   Engine::Format(R"({{"$type": "WeaponConfig", "id": {0}, "weaponName": "W{0}", "category": "{1}",
+                                     "damageType": "{2}", "icon": "Art/Icons/Weapons/Moonchip.svg"}})",
+                                  id, category, damageType));
+            list += Engine::Format(R"({0}"Tables/Test/Weapon{1}")", list.empty() ? "" : ", ", id);
+        }
+        return list;
+    }
     /// Each launch names the area it starts in with a banner that stops the clock and holds the task executor for
     /// some seconds. Like the first minutes, it is left out unless a test asks for it.
     void WithEntrances() { SetEntrancesShown(true); }
