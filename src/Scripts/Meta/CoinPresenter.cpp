@@ -6,7 +6,7 @@
 #include "Scripts/Models/ConfigurationsMaster.h"
 #include "Scripts/Models/GeneralSettings.h"
 
-#include <fmt/format.h>
+#include <string>
 
 namespace Telvo::Project::Meta {
 
@@ -31,7 +31,7 @@ void CoinPresenter::UpdateValue(int val) {
 }
 
 void CoinPresenter::Show(int val) {
-    coinText->text = fmt::format("{}", val);
+    coinText->text = std::to_string(val);
 }
 
 } // namespace Telvo::Project::Meta

@@ -3,7 +3,7 @@
 #include "Engine/UI/UiTween.h"
 #include "Scripts/Core/LightManagement/DayNightCycleService.h"
 
-#include <fmt/format.h>
+#include <string>
 
 namespace Duskar::UI {
 
@@ -40,7 +40,7 @@ void HudDayNightPresenter::OnStart() {
 }
 
 void HudDayNightPresenter::ShowTimer(int secondsLeft) {
-    timerText->text = fmt::format("{}", secondsLeft);
+    timerText->text = std::to_string(secondsLeft);
     timerSlider->SetValue(PhaseShare(secondsLeft, DayNightCycleService::MaxTime()));
 }
 

@@ -5,7 +5,7 @@
 #include "Scripts/Base/Services/PopupManager.h"
 #include "Scripts/Meta/WeaponInfoPopup.h"
 
-#include <fmt/format.h>
+#include "Engine/Core/Format.h"
 
 namespace Duskar::UI {
 
@@ -48,7 +48,7 @@ void HudWeaponIconPresenter::OnInfoBtnClicked() {
 }
 
 void HudWeaponIconPresenter::ShowLevel(int level) {
-    weaponLvl->text = fmt::format("Lvl. {0}", level);
+    weaponLvl->text = Engine::Format("Lvl. {0}", level);
 }
 
 } // namespace Duskar::UI
