@@ -1,5 +1,6 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Label.h"
+#include "Modules/MovementTutorial/MovementTutorialPresenter.h"
 #include "Scripts/Base/Services/PopupManager.h"
 #include "Scripts/Base/Services/TaskExecutorService.h"
 #include "Scripts/Base/Services/WeaponLoadoutService.h"
@@ -11,7 +12,6 @@
 #include "Scripts/Meta/OnboardingFirstEnemyKillInfoPopup.h"
 #include "Scripts/Meta/OnboardingTutorialPresenter.h"
 #include "Scripts/Meta/WeaponUnlockedPopup.h"
-#include "Scripts/Tutorial/MovementTutorialPresenter.h"
 #include "Support/GameTest.h"
 
 namespace Testing {

@@ -1,6 +1,7 @@
 #include "Scripts/Meta/OnboardingTutorialPresenter.h"
 
 #include "Engine/Scene/Scenes.h"
+#include "Modules/MovementTutorial/MovementTutorialPresenter.h"
 #include "Scripts/Base/PersistentDataPort/IPersistentDataService.h"
 #include "Scripts/Base/Services/PopupManager.h"
 #include "Scripts/Base/Services/TaskExecutorService.h"
@@ -10,7 +11,6 @@
 #include "Scripts/Meta/GameStoryCutscenePopup.h"
 #include "Scripts/Meta/OnboardingFirstEnemyKillInfoPopup.h"
 #include "Scripts/Meta/WeaponUnlockedPopup.h"
-#include "Scripts/Tutorial/MovementTutorialPresenter.h"
 
 namespace Project::Base {
 

@@ -1,10 +1,10 @@
+#include "Modules/MovementTutorial/MovementTutorialPresenter.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Meta/AutoDisableInfoPopup.h"
 #include "Scripts/Meta/FirstNightInfoPopup.h"
 #include "Scripts/Meta/FirstRelicUnlockedInfoPopup.h"
 #include "Scripts/Meta/OnboardingFirstEnemyKillInfoPopup.h"
 #include "Scripts/Meta/OnboardingTutorialPresenter.h"
-#include "Scripts/Tutorial/MovementTutorialPresenter.h"
 
 namespace Duskar::InterfaceTypes {
 

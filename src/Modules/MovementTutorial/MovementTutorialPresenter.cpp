@@ -1,4 +1,4 @@
-#include "Scripts/Tutorial/MovementTutorialPresenter.h"
+#include "Modules/MovementTutorial/MovementTutorialPresenter.h"
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/UiTween.h"
