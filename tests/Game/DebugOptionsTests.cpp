@@ -1,3 +1,4 @@
+#include "DebugOptions/FloatingTextTest.h"
 #include "DebugOptions/LevelsDebugOptions.h"
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Base/Services/PopupManager.h"
@@ -137,6 +138,18 @@ TEST_F(LevelsDebugOptionsTest, AnAdditiveSceneLoadsBesideTheOthersAndIsNotRecord
     EXPECT_TRUE(Scenes::IsLoaded("_ShowCaseLevel"));
     EXPECT_TRUE(Scenes::IsLoaded("Scene_1"));
     EXPECT_EQ(Save().Read("SceneManagerUtils_v1"), R"({"lastSceneName":3})");
+
+    // The yard's floating-text check shows its text over itself, twice a second for a second each.
+    const auto check = FindComponent<FloatingTextTest>();
+    const auto spawner = FindComponent<FloatingTextSpawner>();
+    ASSERT_TRUE(check && spawner);
+    EXPECT_EQ(spawner->ShownCount(), 2U);
+    for (const auto& child : spawner->GetObject().Children()) {
+        if (child->IsActiveSelf()) {
+            EXPECT_EQ(child->GetComponent<Label>()->text, "hellow");
+            EXPECT_GT(child->GetTransform().Position().y, check->GetTransform().Position().y);
+        }
+    }
 }
 
 TEST_F(LevelsDebugOptionsTest, BadValuesGiveTheActionOrALoggedErrorAndLeaveOneGameWithASaveThatReadsBack) {
