@@ -20,7 +20,6 @@
 
 namespace Log = Engine::Log;
 using Duskar::Configs::DamageType;
-using Duskar::Core::Combat::StatModifierData;
 using Duskar::Core::Combat::StatType;
 using Duskar::Core::Combat::StatValueEffectType;
 using Project::Base::SceneName;

@@ -193,7 +193,7 @@ bool DebugPanel::Hear(const SDL_Event& event, std::chrono::steady_clock::time_po
     }
 }
 
-void DebugPanel::HearTap(Vec2 at, std::chrono::steady_clock::time_point now) {
+void DebugPanel::HearTap(const Vec2& at, std::chrono::steady_clock::time_point now) {
     if (at.x > CornerSide || at.y > CornerSide) {
         _taps = 0;
         return;
@@ -208,7 +208,7 @@ void DebugPanel::HearTap(Vec2 at, std::chrono::steady_clock::time_point now) {
     }
 }
 
-void DebugPanel::Frame(Vec2 points, Vec2 pixels, float seconds) {
+void DebugPanel::Frame(const Vec2& points, const Vec2& pixels, float seconds) {
     if (!_isOpen) {
         return;
     }

@@ -39,7 +39,7 @@ public:
     bool Hear(const SDL_Event& event, std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
     /// Lays out this frame in a window of that many points and pixels, and presses what was clicked. Nothing while
     /// closed.
-    void Frame(Engine::Vec2 points, Engine::Vec2 pixels, float seconds);
+    void Frame(const Engine::Vec2& points, const Engine::Vec2& pixels, float seconds);
     /// What the last frame drew, or none when the panel is closed.
     ImDrawData* DrawData() const;
     const std::vector<Row>& Rows() const { return _rows; }
@@ -56,7 +56,7 @@ public:
     static constexpr float CornerSide = 80;
 
 private:
-    void HearTap(Engine::Vec2 at, std::chrono::steady_clock::time_point now);
+    void HearTap(const Engine::Vec2& at, std::chrono::steady_clock::time_point now);
 
     std::unique_ptr<ImGuiContext, void (*)(ImGuiContext*)> _context;
     bool _isOpen = false;

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Base/Services/PopupManager.h"
 #include "Scripts/Base/Services/WeaponLoadoutService.h"
+#include "Scripts/Core/Combat/Systems/EnemiesStateManagerService.h"
 #include "Scripts/Core/Combat/WeaponDataController.h"
 #include "Scripts/Core/PlayerCharacter/PlayerStatsService.h"
 #include "Scripts/Meta/ChestOpenedPopup.h"
@@ -129,6 +130,27 @@ TEST_F(LevelsDebugOptionsTest, ChangingTheStateTwiceWithinASecondChangesThePhase
     StepSeconds(1.1f);
     EXPECT_NE(Clock().IsDay().Value(), wasDay);
     EXPECT_EQ(Clock().Timer().Value(), Clock().MaxTime());
+}
+
+TEST_F(LevelsDebugOptionsTest, SkippingRespawnsWithNoCountdownOnScreenShortensTheStoredWaitsButNotTheNights) {
+    auto& registry = ServiceLocator::Find<Duskar::Core::Combat::EnemiesStateManagerService>();
+    int timed = -1;
+    int nightly = -1;
+    for (const auto& [id, state] : registry.EnemyStates()) {
+        if (state.spawnerScene != "Scene_1") {
+            (state.nightOnlyEnemy ? nightly : timed) = id;
+        }
+    }
+    ASSERT_TRUE(timed >= 0 && nightly >= 0);
+    registry.TimeBasedEnemyDied(timed, 300);
+    registry.NightCrawlerEnemyDied(nightly);
+    Step();
+    Press("SkipReSpawnTimers");
+    StepSeconds(1.05f);
+    EXPECT_FALSE(registry.IsAlive(timed));
+    StepSeconds(1);
+    EXPECT_TRUE(registry.IsAlive(timed));
+    EXPECT_FALSE(registry.IsAlive(nightly));
 }
 
 TEST_F(LevelsDebugOptionsTest, AnAdditiveSceneLoadsBesideTheOthersAndIsNotRecordedAsTheLast) {

@@ -36,8 +36,8 @@ class DebugMembers {
 public:
     explicit DebugMembers(T& target) : _target(target) {}
 
-    DebugMembers& Field(std::string category, std::string name, int T::* field) {
-        return Add(std::move(category), std::move(name), DebugMember::Kind::Int, {}, field, [](double value) {
+    DebugMembers& Field(const std::string& category, const std::string& name, int T::* field) {
+        return Add(category, name, DebugMember::Kind::Int, {}, field, [](double value) {
             // A number from outside may be anything; an int holds what it can of it.
             if (std::isnan(value)) {
                 return 0;
@@ -46,24 +46,24 @@ public:
                 std::clamp(value, double{std::numeric_limits<int>::min()}, double{std::numeric_limits<int>::max()}));
         });
     }
-    DebugMembers& Field(std::string category, std::string name, float T::* field) {
-        return Add(std::move(category), std::move(name), DebugMember::Kind::Float, {}, field,
+    DebugMembers& Field(const std::string& category, const std::string& name, float T::* field) {
+        return Add(category, name, DebugMember::Kind::Float, {}, field,
                    [](double value) { return static_cast<float>(value); });
     }
     template <NamedEnum E>
-    DebugMembers& Field(std::string category, std::string name, E T::* field) {
+    DebugMembers& Field(const std::string& category, const std::string& name, E T::* field) {
         std::vector<std::string> names;
         for (const std::string_view each : EnumNames<E>()) {
             names.emplace_back(each);
         }
         // Values beyond the names are kept: the object decides what they mean.
-        return Add(
-            std::move(category), std::move(name), DebugMember::Kind::Choice, std::move(names), field,
-            [](double value) { return static_cast<E>(std::isfinite(value) ? std::clamp(value, 0.0, 255.0) : 0.0); });
+        return Add(category, name, DebugMember::Kind::Choice, std::move(names), field, [](double value) {
+            return static_cast<E>(std::isfinite(value) ? std::clamp(value, 0.0, 255.0) : 0.0);
+        });
     }
-    DebugMembers& Button(std::string category, std::string name, void (T::*operation)()) {
-        _members.push_back({.category = std::move(category),
-                            .name = std::move(name),
+    DebugMembers& Button(const std::string& category, const std::string& name, void (T::*operation)()) {
+        _members.push_back({.category = category,
+                            .name = name,
                             .kind = DebugMember::Kind::Button,
                             .press = [&target = _target, operation] { (target.*operation)(); }});
         return *this;
@@ -73,11 +73,11 @@ public:
 
 private:
     template <class V, class Convert>
-    DebugMembers& Add(std::string category, std::string name, DebugMember::Kind kind, std::vector<std::string> choices,
-                      V T::* field, Convert convert) {
+    DebugMembers& Add(const std::string& category, const std::string& name, DebugMember::Kind kind,
+                      std::vector<std::string> choices, V T::* field, Convert convert) {
         T& target = _target;
-        _members.push_back({.category = std::move(category),
-                            .name = std::move(name),
+        _members.push_back({.category = category,
+                            .name = name,
                             .kind = kind,
                             .choices = std::move(choices),
                             .get = [&target, field] { return static_cast<double>(target.*field); },
