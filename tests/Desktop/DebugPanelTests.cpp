@@ -21,7 +21,7 @@ SDL_Event Key(SDL_Scancode scancode, bool down) {
     return event;
 }
 
-SDL_Event Button(Vec2 at, bool down) {
+SDL_Event Button(const Vec2& at, bool down) {
     SDL_Event event{};
     event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     event.button.button = SDL_BUTTON_LEFT;
@@ -30,7 +30,7 @@ SDL_Event Button(Vec2 at, bool down) {
     return event;
 }
 
-SDL_Event Motion(Vec2 at) {
+SDL_Event Motion(const Vec2& at) {
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
     event.motion.x = static_cast<int>(at.x);
@@ -39,7 +39,7 @@ SDL_Event Motion(Vec2 at) {
 }
 
 /// A press and a release, and whether the panel took each.
-std::pair<bool, bool> Tap(DebugPanel& panel, Vec2 at, Clock::time_point when) {
+std::pair<bool, bool> Tap(DebugPanel& panel, const Vec2& at, Clock::time_point when) {
     return {panel.Hear(Button(at, true), when), panel.Hear(Button(at, false), when)};
 }
 
