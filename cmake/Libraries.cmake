@@ -13,6 +13,7 @@ pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Libnotify REQUIRED IMPORTED_TARGET libnotify)
+pkg_check_modules(Imgui REQUIRED IMPORTED_TARGET imgui)
 # Only its collision queries: the engine moves everything itself.
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 # Navigation meshes: Recast bakes them, Detour finds paths on them. The package has no CMake or pkg-config file.

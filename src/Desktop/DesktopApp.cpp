@@ -1,5 +1,6 @@
 #include "Desktop/DesktopApp.h"
 
+#include "Desktop/DebugPanel.h"
 #include "Desktop/FramePacer.h"
 #include "Desktop/LibnotifyNotifications.h"
 #include "Desktop/OpenAlOutput.h"
@@ -26,6 +27,8 @@ std::uint64_t FreshSeed() {
 
 void RunFrames(Engine::Runtime& runtime, Window& window, GlRenderer& renderer, OpenAlOutput& audio) {
     FramePacer pacer;
+    DebugPanel panel;
+    window.SetDebugPanel(&panel);
     while (!window.IsClosing()) {
         const Engine::Duration elapsed = pacer.WaitForNextFrame(window.TargetFrameRate());
         window.PumpEvents(runtime);
@@ -35,8 +38,11 @@ void RunFrames(Engine::Runtime& runtime, Window& window, GlRenderer& renderer, O
             audio.SetPaused(paused);
             pacer.Restart();
         } else if (!paused) {
+            // Its buttons act between frames, never in the middle of one.
+            panel.Frame(window.PointSize(), window.ScreenSize(), std::chrono::duration<float>(elapsed).count());
             runtime.Step(elapsed);
             renderer.Draw();
+            renderer.DrawDebugPanel(panel);
             window.Present();
         }
     }
@@ -65,6 +71,7 @@ void Play(const AppDescription& app) {
     Engine::Log::Info("[App]: the first picture is shown");
     renderer.WarmUp();
     RunFrames(runtime, window, renderer, audio);
+    window.SetDebugPanel(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Desktop/Window.h"
 
+#include "Desktop/DebugPanel.h"
 #include "Desktop/HushedErrorStream.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Input/InputSystem.h"
@@ -124,6 +125,17 @@ void Window::PumpEvents(Engine::Runtime& runtime) {
     SDL_Event event;
     for (int has = ShouldPause() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event); has != 0;
          has = SDL_PollEvent(&event)) {
+        if (_debugPanel != nullptr) {
+            const bool wasOpen = _debugPanel->IsOpen();
+            const bool taken = _debugPanel->Hear(event);
+            if (!wasOpen && _debugPanel->IsOpen()) {
+                // What is held now would stay held in the game until the panel closes.
+                input.ReleaseAll();
+            }
+            if (taken) {
+                continue;
+            }
+        }
         switch (event.type) {
         case SDL_QUIT:
             _isClosing = true;

@@ -12,6 +12,8 @@ class Runtime;
 
 namespace Desktop {
 
+class DebugPanel;
+
 /// The app's window, with an OpenGL ES 3 context that is current for as long as it exists. A process has one at a time.
 class Window final : public Engine::AppShell {
 public:
@@ -34,6 +36,11 @@ public:
     bool IsClosing() const { return _isClosing; }
     int TargetFrameRate() const { return _targetFrameRate; }
 
+    /// The window's size in the points in which the pointer is reported.
+    Engine::Vec2 PointSize() const { return _points; }
+    /// Hears the pointer and the keys first, and keeps from the launch what it takes. None by default.
+    void SetDebugPanel(DebugPanel* panel) { _debugPanel = panel; }
+
     /// Shows what has been drawn.
     void Present();
 
@@ -47,6 +54,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     std::string _version;
+    DebugPanel* _debugPanel = nullptr;
     /// On a dense screen there are more pixels than the points in which the pointer is reported.
     Engine::Vec2 _pixels;
     Engine::Vec2 _points;

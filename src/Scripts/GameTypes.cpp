@@ -1,5 +1,6 @@
 #include "Scripts/GameTypes.h"
 
+#include "DebugOptions/FloatingTextTest.h"
 #include "Foundation/AssetProviding/Data/BasicAssetProviderServiceConfig.h"
 #include "Foundation/AssetProviding/Data/ResourcesAssetProviderConfig.h"
 #include "Foundation/AssetProviding/Data/TableBasedAssetProviderConfig.h"
@@ -73,6 +74,7 @@ Engine::TypeRegistry GameTypes() {
     types.Add<Telvo::Ui::Utils::UiResourceFlyAnimatorService>();
     types.Add<Telvo::Meta::TaskExecutorService>();
     types.Add<::Project::Base::LocalNotificationManager>();
+    types.Add<FloatingTextTest>();
 
     // Analytics
     types.Add<Telvo::Project::Base::Analytics::PlaytimeEventTracker>();

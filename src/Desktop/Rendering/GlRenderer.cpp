@@ -1,5 +1,6 @@
 #include "Desktop/Rendering/GlRenderer.h"
 
+#include "Desktop/Rendering/DebugPanelPass.h"
 #include "Desktop/Rendering/PostPass.h"
 #include "Desktop/Rendering/UiPass.h"
 #include "Desktop/Rendering/WorldPass.h"
@@ -20,6 +21,7 @@ struct GlRenderer::Passes {
     WorldPass world{textures};
     PostPass post;
     UiPass ui{textures};
+    DebugPanelPass debugPanel;
     Engine::WorldPicture worldPicture;
     Engine::UiPicture uiPicture;
 };
@@ -49,6 +51,10 @@ void GlRenderer::DrawInterfaceAlone() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     _passes->DrawInterface(size);
+}
+
+void GlRenderer::DrawDebugPanel(const DebugPanel& panel) {
+    _passes->debugPanel.Draw(panel, Gl::Size(Engine::Shell().ScreenSize()));
 }
 
 void GlRenderer::WarmUp() {

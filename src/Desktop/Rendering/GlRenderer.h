@@ -4,6 +4,8 @@
 
 namespace Desktop {
 
+class DebugPanel;
+
 /// Draws the running launch into the window whose context is current: shadows, the world, the effects, the interface.
 class GlRenderer {
 public:
@@ -19,6 +21,8 @@ public:
     /// Drivers compile a shader only when it first draws, for each state that it meets. This meets them all, so that
     /// play never waits for one. It leaves rubbish in the back buffer.
     void WarmUp();
+    /// Over what is drawn, while it is open.
+    void DrawDebugPanel(const DebugPanel& panel);
 
 private:
     struct Passes;

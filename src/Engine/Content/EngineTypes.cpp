@@ -26,6 +26,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/ClipRect.h"
+#include "Engine/UI/FloatingTextSpawner.h"
 #include "Engine/UI/GridLayout.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
@@ -50,7 +51,7 @@ TypeRegistry::TypeRegistry()
     Add<LineRenderer, TrailRenderer>();
     Add<Canvas, CanvasGroup, ClipRect, RectTransform, GridLayout, RowLayout>();
     Add<Font, Image, Label, Button, ScrollView, Slider>();
-    Add<OnScreenStick>();
+    Add<OnScreenStick, FloatingTextSpawner>();
 }
 
 } // namespace Engine
