@@ -71,5 +71,21 @@ TEST_F(AnalyticsEvents, KillsAreReportedAtMostOnceInFiveMinutesAndDeathsEveryTim
     EXPECT_THAT(Telemetry().calls, ElementsAre("design(custom_progression)"));
 }
 
+TEST_F(AnalyticsEvents, OfTwoStoredStatsWithOneKeyTheFirstStandsAndTheEventIsStillSent) {
+    // A flat and a proportional damage of one type are two entries that the snapshot names alike.
+    Author("Tables/CharacterStats.json", R"({"$type": "CharacterStatsModel", "nightStatsMultiplier": 2,
+        "movementSpeedCap": 12, "initialStats": [{"statType": "Hp", "value": 100},
+          {"statType": "Damage", "value": 4, "damageType": "Blood"},
+          {"statType": "Damage", "value": 0.5, "valueType": "Amplifier", "damageType": "Blood"}]})");
+    LaunchWith<>();
+    Telemetry().calls.clear();
+    Telemetry().fields.clear();
+    Tracker().PlayerDied();
+    ASSERT_THAT(Telemetry().calls, ElementsAre("design(custom_progression)"));
+    const auto& fields = Telemetry().fields.front();
+    EXPECT_EQ(std::ranges::count(fields, std::string("Damage_Blood"), &std::pair<std::string, std::string>::first), 1);
+    EXPECT_NE(std::ranges::find(fields, std::pair<std::string, std::string>{"Damage_Blood", "4"}), fields.end());
+}
+
 } // namespace
 } // namespace Testing
