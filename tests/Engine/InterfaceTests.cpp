@@ -234,6 +234,56 @@ TEST_F(Interface, TextWrapsAndThenShrinksToStayInItsRectangle) {
     EXPECT_GT(Painted().Size().y, 1.8f * lineHeight);
 }
 
+TEST(InterfacePicture, LikeGraphicsDrawTogetherUnlessOneBetweenCoversThem) {
+    const Sprite a;
+    const Sprite b;
+    // Unit squares in clip space at whole-number places; corners behind the eye cover everything.
+    struct Painted {
+        const Sprite* sprite;
+        Vec2 at;
+        float w = 1;
+    };
+    struct Case {
+        std::vector<Painted> painted;
+        /// The sprite of each batch in order, by the index of its first square.
+        std::vector<std::size_t> batches;
+    };
+    const std::vector<Case> cases{
+        // Bars in a row: all backs, then all fills.
+        {{{&a, {0, 0}}, {&b, {0, 0}}, {&a, {2, 0}}, {&b, {2, 0}}, {&a, {4, 0}}, {&b, {4, 0}}}, {0, 1}},
+        // The second back overlaps the first fill, which must stay under it.
+        {{{&a, {0, 0}}, {&b, {0, 0}}, {&a, {0.5f, 0}}}, {0, 1, 2}},
+        // Squares that only touch share no pixel.
+        {{{&a, {0, 0}}, {&b, {1, 0}}, {&a, {2, 0}}}, {0, 1}},
+        // One behind the eye may cover anything.
+        {{{&a, {0, 0}}, {&b, {5, 5}, -1}, {&a, {9, 9}}}, {0, 1, 2}},
+    };
+    for (const auto& [painted, expected] : cases) {
+        UiPicture picture;
+        picture.Begin();
+        for (const auto& [sprite, at, w] : painted) {
+            Mat4 toClip = Compose(Vec3(at, 0), Quat(), Vec3(1));
+            toClip[3][3] = w;
+            UiBrush brush(picture, toClip, {Vec2(0), Vec2(100)}, Colors::White);
+            brush.Use(sprite);
+            brush.AddRect({Vec2(0), Vec2(1)}, {Vec2(0), Vec2(1)}, Colors::White);
+        }
+        picture.End();
+        ASSERT_EQ(picture.batches.size(), expected.size());
+        std::size_t drawn = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const UiPicture::Batch& batch = picture.batches[i];
+            EXPECT_EQ(batch.style.sprite, painted[expected[i]].sprite) << i;
+            EXPECT_EQ(batch.firstVertex, drawn) << i;
+            drawn += batch.vertexCount;
+        }
+        EXPECT_EQ(drawn, 6 * painted.size());
+        EXPECT_EQ(picture.vertices.size(), drawn);
+        // Within a batch the squares keep the order in which they were painted.
+        EXPECT_EQ(Vec2(picture.vertices.front().position), painted.front().at);
+    }
+}
+
 TEST(RichText, ColoursNestAndWhatIsNoTagStaysText) {
     const auto describe = [](std::string_view text) {
         std::string description;

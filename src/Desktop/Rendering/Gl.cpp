@@ -90,6 +90,10 @@ void Program::Set(const char* uniform, const Engine::Vec4& value) const {
     glUniform4fv(glGetUniformLocation(_program, uniform), 1, &value[0]);
 }
 
+void Program::Set(const char* uniform, std::span<const Engine::Vec4> values) const {
+    glUniform4fv(glGetUniformLocation(_program, uniform), static_cast<GLsizei>(values.size()), &values.front()[0]);
+}
+
 void Target::Begin(Size size) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     size = glm::max(size, 1);

@@ -49,6 +49,7 @@ public:
     void Use() const { glUseProgram(_program); }
     /// It must be in use.
     void Set(const char* uniform, const Engine::Vec4& value) const;
+    void Set(const char* uniform, std::span<const Engine::Vec4> values) const;
     GLuint Name() const { return _program; }
 
 private:

@@ -41,8 +41,12 @@ void GlRenderer::Draw() {
     }
     const Gl::Size size(Engine::Shell().ScreenSize());
     _passes->worldPicture.Capture(*camera);
-    _passes->post.Draw(_passes->world.Draw(_passes->worldPicture, size), _passes->worldPicture.post, size);
-    _passes->DrawInterface(size);
+    const Gl::Target& world = _passes->world.Draw(_passes->worldPicture, size);
+    // Software GL draws the world on its own threads from here, and the interface is taken in the meantime.
+    glFlush();
+    _passes->uiPicture.Capture();
+    _passes->post.Draw(world, _passes->worldPicture.post, size);
+    _passes->ui.Draw(_passes->uiPicture, size);
 }
 
 void GlRenderer::DrawInterfaceAlone() {

@@ -12,12 +12,30 @@ using namespace Engine;
 namespace {
 
 /// Items with the same key can be drawn in one go.
-auto BatchKey(const DrawList::Item& item) {
+auto BatchKey(const DrawList::Item& item, std::uint8_t lamps) {
     const Material& material = *item.material;
     const bool isOpaque = material.blend == Blend::Opaque;
     const bool hasOwnUniforms = !isOpaque || material.texture || material.shading != Shading::Lit;
     return std::tuple(!isOpaque, isOpaque ? 0 : -item.distance, material.shading,
-                      hasOwnUniforms ? material.Id().slot + 1 : 0, item.mesh->Id().slot);
+                      hasOwnUniforms ? material.Id().slot + 1 : 0, item.mesh->Id().slot, lamps);
+}
+
+/// The lamps whose reach touches the item, as `MeshBatches::Batch::lamps` holds them.
+std::uint8_t LampsReaching(const DrawList::Item& item, std::span<const WorldPicture::PointLight> lamps) {
+    if (lamps.empty() || item.material->shading == Shading::Unlit) {
+        return 0;
+    }
+    const Sphere bounds = item.mesh->Bounds().Transformed(item.localToWorld);
+    // Wind moves a vertex by up to its sway times its height, which the bounds' diameter holds.
+    const float radius = bounds.radius * (1 + 2 * item.material->sway);
+    std::uint8_t reaching = 0;
+    for (std::size_t i = 0; i < lamps.size(); ++i) {
+        const float reach = radius + lamps[i].range;
+        if (SquaredLength(lamps[i].position - bounds.center) < reach * reach) {
+            reaching |= static_cast<std::uint8_t>(1U << i);
+        }
+    }
+    return reaching;
 }
 
 /// The mesh's triangles, each corner naming the first vertex at its place.
@@ -55,38 +73,41 @@ vec3 WorldPosition(float windPhase) {
 }
 )";
 
-void MeshBatches::Prepare(const DrawList& list) {
+void MeshBatches::Prepare(const DrawList& list, std::span<const WorldPicture::PointLight> lamps) {
+    static_assert(WorldPicture::MostPointLights <= 8, "a batch keeps its lamps in one byte");
     std::erase_if(_buffers, [](const auto& entry) { return !entry.second.mesh.IsAlive(); });
     _instances.clear();
-    Group(list, &DrawList::Item::castsShadow, _casters);
-    Group(list, &DrawList::Item::isSeen, _seen);
+    Group(list, &DrawList::Item::castsShadow, _casters, {});
+    Group(list, &DrawList::Item::isSeen, _seen, lamps);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     Gl::Fill(GL_ARRAY_BUFFER, std::as_bytes(std::span(_instances)), GL_STREAM_DRAW);
 }
 
-void MeshBatches::Group(const DrawList& list, bool DrawList::Item::* isWanted, std::vector<Batch>& batches) {
+void MeshBatches::Group(const DrawList& list, bool DrawList::Item::* isWanted, std::vector<Batch>& batches,
+                        std::span<const WorldPicture::PointLight> lamps) {
     _sorted.clear();
     for (const DrawList::Item& item : list.Items()) {
         if (item.*isWanted) {
-            _sorted.push_back(&item);
+            _sorted.push_back({&item, LampsReaching(item, lamps)});
         }
     }
+    const auto key = [](const Wanted& wanted) { return BatchKey(*wanted.item, wanted.lamps); };
     // The nearest first within a batch, so that the depth test turns away what they hide.
-    std::ranges::sort(_sorted, {},
-                      [](const DrawList::Item* item) { return std::pair(BatchKey(*item), item->distance); });
+    std::ranges::sort(_sorted, {}, [&](const Wanted& wanted) { return std::pair(key(wanted), wanted.item->distance); });
 
     batches.clear();
-    const DrawList::Item* last = nullptr;
-    for (const DrawList::Item* item : _sorted) {
-        if (last == nullptr || BatchKey(*last) != BatchKey(*item)) {
-            batches.push_back({item->mesh, item->material, _instances.size(), 0});
+    const Wanted* last = nullptr;
+    for (const Wanted& wanted : _sorted) {
+        const DrawList::Item& item = *wanted.item;
+        if (last == nullptr || key(*last) != key(wanted)) {
+            batches.push_back({item.mesh, item.material, _instances.size(), 0, wanted.lamps});
         }
         ++batches.back().instanceCount;
-        const Mat4 rows = glm::transpose(item->localToWorld);
-        const Color emission = item->material->Emission();
+        const Mat4 rows = glm::transpose(item.localToWorld);
+        const Color emission = item.material->Emission();
         _instances.push_back(
-            {{rows[0], rows[1], rows[2]}, item->tint, {emission.r, emission.g, emission.b}, item->material->sway});
-        last = item;
+            {{rows[0], rows[1], rows[2]}, item.tint, {emission.r, emission.g, emission.b}, item.material->sway});
+        last = &wanted;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Desktop/Rendering/Gl.h"
 #include "Engine/Rendering/DrawList.h"
+#include "Engine/Rendering/WorldPicture.h"
 
 #include <unordered_map>
 
@@ -19,9 +20,12 @@ public:
         const Engine::Material* material;
         std::size_t firstInstance;
         int instanceCount;
+        /// Bit i stands for the picture's lamp i, which may reach its instances. They all have the same lamps.
+        std::uint8_t lamps = 0;
     };
 
-    void Prepare(const Engine::DrawList& list);
+    /// The seen are grouped by the lamps that reach them too, so that a vertex pays only for those.
+    void Prepare(const Engine::DrawList& list, std::span<const Engine::WorldPicture::PointLight> lamps);
 
     std::span<const Batch> Casters() const { return _casters; }
     /// In the order of drawing: the opaque, with the ground last so that what hides it spares its cost, and then the
@@ -55,10 +59,16 @@ private:
         std::uint64_t weldedRevision = 0;
     };
 
-    void Group(const Engine::DrawList& list, bool Engine::DrawList::Item::* isWanted, std::vector<Batch>& batches);
+    struct Wanted {
+        const Engine::DrawList::Item* item;
+        std::uint8_t lamps;
+    };
+
+    void Group(const Engine::DrawList& list, bool Engine::DrawList::Item::* isWanted, std::vector<Batch>& batches,
+               std::span<const Engine::WorldPicture::PointLight> lamps);
     void Bind(const Engine::Mesh& mesh, Corners corners);
 
-    std::vector<const Engine::DrawList::Item*> _sorted;
+    std::vector<Wanted> _sorted;
     std::vector<Instance> _instances;
     std::vector<Batch> _casters;
     std::vector<Batch> _seen;

@@ -6,21 +6,30 @@ using namespace Engine;
 
 namespace {
 
-constexpr const char* Extract = R"(
+// What glows in the world, averaged over the world's pixels that one of the bloom's covers, and blurred across.
+constexpr const char* ExtractAcross = R"(
 uniform sampler2D world;
 uniform vec4 texel;
 in vec2 uv;
 out vec4 result;
-vec3 Shine(vec2 offset) {
-    vec4 pixel = texture(world, uv + offset * texel.xy);
+vec3 Shine(vec2 at) {
+    vec4 pixel = texture(world, at);
     float excess = max(dot(pixel.rgb, vec3(0.3, 0.5, 0.2)) - 0.72, 0.0) * 2.0;
     return pixel.rgb * max(pixel.a, excess);
 }
+vec3 Extracted(float steps) {
+    vec2 at = uv + vec2(steps * texel.z, 0.0);
+    return (Shine(at + vec2(-texel.x, -texel.y)) + Shine(at + vec2(texel.x, -texel.y)) +
+            Shine(at + vec2(-texel.x, texel.y)) + Shine(at + vec2(texel.x, texel.y))) * 0.25;
+}
+vec3 Pair(float steps) {
+    return Extracted(steps) + Extracted(-steps);
+}
 void main() {
-    result = vec4((Shine(vec2(-1.0, -1.0)) + Shine(vec2(1.0, -1.0)) + Shine(vec2(-1.0, 1.0)) + Shine(vec2(1.0, 1.0))) * 0.25, 1.0);
+    result = vec4(Extracted(0.0) * 0.16 + Pair(1.45) * 0.24 + Pair(3.4) * 0.125 + Pair(5.35) * 0.055, 1.0);
 })";
 
-constexpr const char* Blur = R"(
+constexpr const char* BlurDown = R"(
 uniform sampler2D picture;
 uniform vec4 stride;
 in vec2 uv;
@@ -75,8 +84,8 @@ void main() {
 } // namespace
 
 PostPass::PostPass()
-    : _extract("", Gl::CoveringVertexShader, Extract, {"world"}),
-      _blur("", Gl::CoveringVertexShader, Blur, {"picture"}),
+    : _extractAcross("", Gl::CoveringVertexShader, ExtractAcross, {"world"}),
+      _blurDown("", Gl::CoveringVertexShader, BlurDown, {"picture"}),
       _finish("", Gl::CoveringVertexShader, Finish, {"world", "bloom"}) {}
 
 void PostPass::Draw(const Gl::Target& world, const PostSettings& settings, Gl::Size size) {
@@ -104,13 +113,12 @@ void PostPass::MakeBloom(const Gl::Target& world, Gl::Size size) {
     };
     const Vec2 texel = 1.0f / Vec2(glm::max(small, 1));
 
-    _extract.Use();
-    _extract.Set("texel", {texel / 4.0f, 0, 0});
-    pass(world, _bloom);
-    _blur.Use();
-    _blur.Set("stride", {texel.x, 0, 0, 0});
-    pass(_bloom, _halfBlurred);
-    _blur.Set("stride", {0, texel.y, 0, 0});
+    // Two passes rather than three: software GL waits for each picture before the next can read it.
+    _extractAcross.Use();
+    _extractAcross.Set("texel", {texel / 4.0f, texel.x, 0});
+    pass(world, _halfBlurred);
+    _blurDown.Use();
+    _blurDown.Set("stride", {0, texel.y, 0, 0});
     pass(_halfBlurred, _bloom);
 }
 

@@ -16,8 +16,8 @@ public:
 private:
     void MakeBloom(const Gl::Target& world, Gl::Size size);
 
-    Gl::Program _extract;
-    Gl::Program _blur;
+    Gl::Program _extractAcross;
+    Gl::Program _blurDown;
     Gl::Program _finish;
     Gl::Target _bloom;
     Gl::Target _halfBlurred;

@@ -3,6 +3,8 @@
 #include "Desktop/Rendering/WorldShaders.h"
 #include "Engine/Core/Format.h"
 
+#include <algorithm>
+#include <bit>
 #include <deque>
 
 namespace Desktop {
@@ -21,15 +23,12 @@ struct FrameBlock {
     Vec4 hazeColor;
     Vec4 hazeStartRateAndSlant;
     Vec4 groundToShadow;
-    /// With 1 over the square of the range.
-    std::array<Vec4, WorldPicture::MostPointLights> pointPlaces;
-    std::array<Vec4, WorldPicture::MostPointLights> pointLights;
 };
 
-Gl::Program MakeProgram(Shading shading, bool isTextured) {
-    const std::string prelude =
-        Format("#define LIT {:d}\n#define TEXTURED {:d}\n#define GROUND {:d}\n#define TALLEST_CASTER {:.1f}",
-               shading != Shading::Unlit, isTextured, shading == Shading::Ground, ShadowPass::TallestCaster);
+Gl::Program MakeProgram(Shading shading, bool isTextured, int lamps) {
+    const std::string prelude = Format(
+        "#define LIT {:d}\n#define TEXTURED {:d}\n#define GROUND {:d}\n#define LAMPS {}\n#define TALLEST_CASTER {:.1f}",
+        shading != Shading::Unlit, isTextured, shading == Shading::Ground, lamps, ShadowPass::TallestCaster);
     Gl::Program program(prelude, std::string(MeshBatches::VertexInputs) + WorldShaders::Vertex, WorldShaders::Fragment,
                         {"picture", "shadows"});
     glUniformBlockBinding(program.Name(), glGetUniformBlockIndex(program.Name(), "Frame"), 0);
@@ -41,17 +40,30 @@ float Wrapped(double value, double period) {
     return static_cast<float>(std::fmod(value, period));
 }
 
+/// The first of `counts` that holds the lamps.
+std::size_t LampClass(std::span<const int> counts, std::uint8_t lamps) {
+    const int needed = std::popcount(lamps);
+    return static_cast<std::size_t>(std::ranges::find_if(counts, [&](int count) { return count >= needed; }) -
+                                    counts.begin());
+}
+
 } // namespace
 
+WorldPass::LitPrograms WorldPass::MakeLitPrograms(Shading shading, bool isTextured) {
+    static_assert(LampCounts.back() == WorldPicture::MostPointLights);
+    return {MakeProgram(shading, isTextured, LampCounts[0]), MakeProgram(shading, isTextured, LampCounts[1]),
+            MakeProgram(shading, isTextured, LampCounts[2])};
+}
+
 WorldPass::WorldPass(TextureCache& textures)
-    : _textures(textures), _plain(MakeProgram(Shading::Lit, false)), _textured(MakeProgram(Shading::Lit, true)),
-      _unlit(MakeProgram(Shading::Unlit, true)), _ground(MakeProgram(Shading::Ground, true)) {}
+    : _textures(textures), _plain(MakeLitPrograms(Shading::Lit, false)), _textured(MakeLitPrograms(Shading::Lit, true)),
+      _unlit(MakeProgram(Shading::Unlit, true, 0)), _ground(MakeLitPrograms(Shading::Ground, true)) {}
 
 const Gl::Target& WorldPass::Draw(const WorldPicture& picture, Gl::Size size) {
     constexpr double WindRadiansPerSecond = 1.5;
     const float windPhase = Wrapped(picture.seconds * WindRadiansPerSecond, 2 * std::numbers::pi);
     glFrontFace(GL_CW);
-    _batches.Prepare(picture.drawList);
+    _batches.Prepare(picture.drawList, picture.pointLights);
     _shadows.Draw(picture.drawList, _batches, windPhase);
     UploadFrame(picture, windPhase);
 
@@ -62,11 +74,12 @@ const Gl::Target& WorldPass::Draw(const WorldPicture& picture, Gl::Size size) {
     glEnable(GL_DEPTH_TEST);
     Gl::EnableAttributes(10);
     Gl::BindTexture(1, _shadows.Picture());
-    const Material* inUse = nullptr;
+    const MeshBatches::Batch* last = nullptr;
     for (const MeshBatches::Batch& batch : _batches.Seen()) {
-        if (std::exchange(inUse, batch.material) != batch.material) {
-            Use(*batch.material, picture.seconds);
+        if (last == nullptr || last->material != batch.material || last->lamps != batch.lamps) {
+            Use(*batch.material, batch.lamps, picture.seconds);
         }
+        last = &batch;
         _batches.Draw(batch);
     }
     return _target;
@@ -86,12 +99,18 @@ const Gl::Target& WorldPass::WarmUp(Gl::Size size) {
             picture.drawList.Add(triangle, materials.back(), Mat4());
         }
     }
-    Draw(picture, size);
+    // As many lamps reaching the triangle as each lit program adds up.
+    for (const int lamps : LampCounts) {
+        picture.pointLights.assign(static_cast<std::size_t>(lamps), {.position = {0, 1, 0}, .range = 5});
+        Draw(picture, size);
+    }
 
     // An opaque lit material with a texture, without needing a sprite to stand for one.
-    Use(materials.front(), 0);
-    _textured.Use();
-    _batches.Draw(_batches.Seen().front());
+    for (const Gl::Program& program : _textured) {
+        Use(materials.front(), 0, 0);
+        program.Use();
+        _batches.Draw(_batches.Seen().front());
+    }
     return _target;
 }
 
@@ -109,14 +128,33 @@ void WorldPass::UploadFrame(const WorldPicture& picture, float windPhase) {
         .groundToShadow = _shadows.GroundToPicture(),
     };
     for (std::size_t i = 0; const WorldPicture::PointLight& light : picture.pointLights) {
-        block.pointPlaces[i] = {light.position, 1 / (light.range * light.range)};
-        block.pointLights[i++] = {light.light, 0};
+        _lampPlaces[i] = {light.position, 1 / (light.range * light.range)};
+        _lampLights[i++] = {light.light, 0};
     }
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _frame);
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
 }
 
-void WorldPass::Use(const Material& material, double seconds) {
+void WorldPass::SetLamps(const Gl::Program& program, std::uint8_t lamps, int count) const {
+    if (count == 0) {
+        return;
+    }
+    // Those that the batch leaves over have no light.
+    std::array<Vec4, WorldPicture::MostPointLights> places;
+    places.fill({0, 0, 0, 1});
+    std::array<Vec4, WorldPicture::MostPointLights> lights{};
+    for (std::size_t i = 0, used = 0; i < WorldPicture::MostPointLights; ++i) {
+        if ((lamps & (1U << i)) != 0) {
+            places[used] = _lampPlaces[i];
+            lights[used++] = _lampLights[i];
+        }
+    }
+    const auto first = static_cast<std::size_t>(count);
+    program.Set("lampPlaces", std::span(places).first(first));
+    program.Set("lampLights", std::span(lights).first(first));
+}
+
+void WorldPass::Use(const Material& material, std::uint8_t lamps, double seconds) {
     const bool isOpaque = material.blend == Blend::Opaque;
     if (isOpaque) {
         glDisable(GL_BLEND);
@@ -131,14 +169,20 @@ void WorldPass::Use(const Material& material, double seconds) {
     }
     glDepthMask(isOpaque ? GL_TRUE : GL_FALSE);
 
+    const std::size_t lampClass = LampClass(LampCounts, lamps);
+    const int lampCount = LampCounts.at(lampClass);
     if (material.shading == Shading::Lit && isOpaque && !material.texture) {
-        _plain.Use();
+        _plain.at(lampClass).Use();
+        SetLamps(_plain.at(lampClass), lamps, lampCount);
         return;
     }
-    const Gl::Program& program = material.shading == Shading::Lit     ? _textured
+    const Gl::Program& program = material.shading == Shading::Lit     ? _textured.at(lampClass)
                                  : material.shading == Shading::Unlit ? _unlit
-                                                                      : _ground;
+                                                                      : _ground.at(lampClass);
     program.Use();
+    if (material.shading != Shading::Unlit) {
+        SetLamps(program, lamps, lampCount);
+    }
     program.Set("tilingAndShift",
                 {material.tiling, Wrapped(seconds * material.scroll.x, 1), Wrapped(seconds * material.scroll.y, 1)});
     program.Set("pathColor", {material.pathColor.r, material.pathColor.g, material.pathColor.b, 0});

@@ -16,16 +16,27 @@ public:
     const Gl::Target& WarmUp(Gl::Size size);
 
 private:
+    /// Each lit program comes in these numbers of lamps, and a batch takes the first that holds the lamps reaching it:
+    /// most of a scene is out of reach of every lamp, and much of the rest of all but one or two.
+    static constexpr std::array<int, 3> LampCounts{0, 2, 4};
+    using LitPrograms = std::array<Gl::Program, LampCounts.size()>;
+
+    static LitPrograms MakeLitPrograms(Engine::Shading shading, bool isTextured);
     void UploadFrame(const Engine::WorldPicture& picture, float windPhase);
-    void Use(const Engine::Material& material, double seconds);
+    void Use(const Engine::Material& material, std::uint8_t lamps, double seconds);
+    /// `lamps` as `MeshBatches::Batch` has them, for a program in use that adds up `count`.
+    void SetLamps(const Gl::Program& program, std::uint8_t lamps, int count) const;
 
     TextureCache& _textures;
     MeshBatches _batches;
     ShadowPass _shadows;
-    Gl::Program _plain;
-    Gl::Program _textured;
+    LitPrograms _plain;
+    LitPrograms _textured;
     Gl::Program _unlit;
-    Gl::Program _ground;
+    LitPrograms _ground;
+    /// The picture's lamps as the programs take them.
+    std::array<Engine::Vec4, Engine::WorldPicture::MostPointLights> _lampPlaces;
+    std::array<Engine::Vec4, Engine::WorldPicture::MostPointLights> _lampLights;
     Gl::Buffer _frame;
     Gl::Target _target{Gl::Target::Depth::Buffer};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-// The shaders of the world's meshes. LIT, TEXTURED and GROUND are defined as 0 or 1 to make the variants.
+// The shaders of the world's meshes. LIT, TEXTURED and GROUND are defined as 0 or 1 to make the variants, and LAMPS
+// as the number of lamps that a lit vertex adds up; the unused have no light.
 //
 // Light is worked out for each vertex, once with the sun and once without, and a pixel only blends the two by its
 // shadow. Colours stay gamma-encoded throughout: multiplying by the square root of the light comes to the same.
@@ -17,9 +18,12 @@ layout(std140) uniform Frame {
     vec4 hazeColor;
     vec4 hazeStartRateAndSlant;
     vec4 groundToShadow;
-    vec4 pointPlaces[4];
-    vec4 pointLights[4];
 };
+#if LIT && LAMPS > 0
+// With 1 over the square of the range.
+uniform vec4 lampPlaces[LAMPS];
+uniform vec4 lampLights[LAMPS];
+#endif
 uniform vec4 tilingAndShift;
 uniform vec4 pathColor;
 
@@ -56,13 +60,15 @@ void main() {
     // A little of the sky's light comes from the sun's side, so that faces in the shade still differ.
     vec3 sky = ambientAndDarkness.rgb * (0.7 + 0.3 * facing.y + 0.12 * sunward);
     vec3 lamps = vec3(0.0);
-    for (int i = 0; i < 4; ++i) {
-        vec3 toward = pointPlaces[i].xyz - world;
+#if LAMPS > 0
+    for (int i = 0; i < LAMPS; ++i) {
+        vec3 toward = lampPlaces[i].xyz - world;
         float squared = dot(toward, toward);
-        float reach = max(1.0 - squared * pointPlaces[i].w, 0.0);
+        float reach = max(1.0 - squared * lampPlaces[i].w, 0.0);
         float turned = max(dot(facing, toward) * inversesqrt(squared + 0.01) * 0.75 + 0.25, 0.0);
-        lamps += pointLights[i].rgb * (reach * reach * reach * turned);
+        lamps += lampLights[i].rgb * (reach * reach * reach * turned);
     }
+#endif
     // A lamp drowns the sky's colour around it, or its pool would be a pale mix of the two.
     float skyShare = 1.0 / (1.0 + (lamps.r + lamps.g + lamps.b) * 1.6 * ambientAndDarkness.w);
     float fading = 0.6 * ambientAndDarkness.w * skyShare * (1.0 - glow);

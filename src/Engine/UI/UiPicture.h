@@ -4,6 +4,7 @@
 #include "Engine/Math/Rect.h"
 #include "Engine/Math/Rotations.h"
 
+#include <array>
 #include <vector>
 
 namespace Engine {
@@ -42,8 +43,28 @@ struct UiPicture {
     /// Takes the live canvases as they stand.
     void Capture();
 
+    /// For painting with brushes of one's own: `Begin` empties the picture and `End` lays out what was painted.
+    void Begin();
+    void End();
+
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+
+private:
+    friend class UiBrush;
+
+    /// Triangles of one style that may be drawn together, and where they fall in normalized device coordinates.
+    struct Run {
+        Style style;
+        Rect bounds;
+        std::vector<Vertex> vertices;
+    };
+
+    /// Into the latest run of its style that nothing painted since overlaps, which keeps the order wherever it shows.
+    void AddTriangle(const Style& style, const std::array<Vertex, 3>& corners);
+
+    std::vector<Run> _runs;
+    std::size_t _runsInUse = 0;
 };
 
 /// Lets one graphic add triangles to a picture in its own space.
@@ -69,6 +90,8 @@ private:
     UiPicture::Style _style;
     Color _tint;
     float _edge = 0;
+    std::array<UiPicture::Vertex, 3> _triangle;
+    std::size_t _cornersOfTriangle = 0;
 };
 
 } // namespace Engine
