@@ -34,8 +34,11 @@ duskar_convert(sound wav recipe)
 foreach(font Lato-Black.ttf ReggaeOne-Regular.ttf)
     find_file(${font}_PATH ${font} PATHS /usr/share/fonts /usr/local/share/fonts
               PATH_SUFFIXES truetype/lato truetype/reggae lato TTF REQUIRED)
-    file(MAKE_DIRECTORY "${generated}/Fonts")
-    file(CREATE_LINK "${${font}_PATH}" "${generated}/Fonts/${font}" SYMBOLIC)
+    # The demo's content is a root of its own, and finds its fonts below it.
+    foreach(fonts "${generated}/Fonts" "${generated}/ResourceDemo/Fonts")
+        file(MAKE_DIRECTORY "${fonts}")
+        file(CREATE_LINK "${${font}_PATH}" "${fonts}/${font}" SYMBOLIC)
+    endforeach()
 endforeach()
 
 add_custom_target(Content ALL DEPENDS ${products})

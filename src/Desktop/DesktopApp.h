@@ -12,10 +12,12 @@ struct AppDescription {
     std::string version;
     Engine::TypeRegistry types;
     std::string firstScene;
+    /// A folder of the installed content that is the app's whole content, when it has a root of its own.
+    std::string contentRoot;
 };
 
-/// The content that the build has put beside the folder of the running program.
-Engine::ContentSource InstalledContent(Engine::TypeRegistry types);
+/// The content that the build has put beside the folder of the running program, or the part of it under `root`.
+Engine::ContentSource InstalledContent(Engine::TypeRegistry types, const std::string& root = {});
 
 /// Plays the app in a window until that is closed, and gives the exit status.
 /// What keeps it from starting is said in one line on the standard error stream.
