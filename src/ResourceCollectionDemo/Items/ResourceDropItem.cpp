@@ -45,9 +45,8 @@ void ResourceDropItem::Setup(Handle<Sprite> icon, const Vec3& worldSpawnPoint, C
     StartDrop();
 }
 
-void ResourceDropItem::Setup(Handle<Sprite> icon, const Vec3& worldSpawnPoint, Canvas* /*canvas*/,
-                             const Vec3& target, std::function<void()> onCompleted, bool minimalDrop,
-                             float scaleFactor) {
+void ResourceDropItem::Setup(Handle<Sprite> icon, const Vec3& worldSpawnPoint, Canvas* /*canvas*/, const Vec3& target,
+                             std::function<void()> onCompleted, bool minimalDrop, float scaleFactor) {
     _targetPos = target;
     _onCompleted = std::move(onCompleted);
     Begin(icon, worldSpawnPoint);
@@ -80,8 +79,8 @@ void ResourceDropItem::StartDrop() {
     const float radius = _minimalDrop ? dropRadius / 2 : dropRadius;
     const Vec3 scattered = _currentWorldPos + Vec3(direction.x, 0, direction.y) * radius;
     Tween::Progress(*this, _minimalDrop ? time : time + 0.2f,
-                    [this, from = Vec2(_currentWorldPos.x, _currentWorldPos.z), to = Vec2(scattered.x, scattered.z)](
-                        float progress) {
+                    [this, from = Vec2(_currentWorldPos.x, _currentWorldPos.z),
+                     to = Vec2(scattered.x, scattered.z)](float progress) {
                         _currentWorldPos.x = from.x + (to.x - from.x) * progress;
                         _currentWorldPos.z = from.y + (to.y - from.y) * progress;
                     });
@@ -115,9 +114,7 @@ void ResourceDropItem::Rest() {
     const float rest = _minimalDrop ? MinimalRest : delayOnGround + Random::Range(0.0f, LongestExtraRest);
     Tween::DelayedCall(*this, rest, [this] {
         if (!HasTarget()) {
-            Tween::Scale(Moved(), Vec3(0), PopAwaySeconds).OwnedBy(*this).OnComplete([this] {
-                GetObject().Destroy();
-            });
+            Tween::Scale(Moved(), Vec3(0), PopAwaySeconds).OwnedBy(*this).OnComplete([this] { GetObject().Destroy(); });
             return;
         }
         Fly();

@@ -41,8 +41,8 @@ void AudioLibrary::OnCreate() {
         }
         const Engine::Handle<Engine::AudioClip>& clip = single.clips.front();
         // A clip's own name is that of its file, "Sounds/Chop.sound" being "Chop".
-        std::string key = single.groupName.empty() ? std::filesystem::path(clip->Path()).stem().string()
-                                                   : single.groupName;
+        std::string key =
+            single.groupName.empty() ? std::filesystem::path(clip->Path()).stem().string() : single.groupName;
         _singleClips.try_emplace(std::move(key), clip);
     }
 }

@@ -50,16 +50,15 @@ void InventoryManager::AddResource(ResourceType type, int amountToAdd) {
         const std::size_t index = static_cast<std::size_t>(entry - inventoryData.data());
         // By index, as the list may be handed out and grow.
         const auto shown = [this, index]() -> InventoryEntry& { return inventoryData[index]; };
-        entry->textAnimationTween =
-            Tween::Progress(*entry->amountText, 0.5f,
-                            [shown, from = entry->currentDisplayValue, to = static_cast<float>(entry->amount)](
-                                float progress) {
-                                InventoryEntry& counted = shown();
-                                counted.currentDisplayValue = from + (to - from) * progress;
-                                ShowAmount(counted, RoundToInt(counted.currentDisplayValue));
-                            })
-                .OwnedBy(*this)
-                .OnComplete([shown] { ShowAmount(shown(), shown().amount); });
+        entry->textAnimationTween = Tween::Progress(*entry->amountText, 0.5f,
+                                                    [shown, from = entry->currentDisplayValue,
+                                                     to = static_cast<float>(entry->amount)](float progress) {
+                                                        InventoryEntry& counted = shown();
+                                                        counted.currentDisplayValue = from + (to - from) * progress;
+                                                        ShowAmount(counted, RoundToInt(counted.currentDisplayValue));
+                                                    })
+                                        .OwnedBy(*this)
+                                        .OnComplete([shown] { ShowAmount(shown(), shown().amount); });
         Transform& label = entry->amountText->GetTransform();
         Tween::KillAllOf(label);
         label.SetLocalScale(Vec3(1));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Tweening/Tween.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Tweening/Tween.h"
 #include "Engine/UI/Image.h"
 
 namespace ResourceCollectionDemo {

@@ -214,8 +214,8 @@ void ResourceNode::Harvest() {
 }
 
 std::string ResourceNode::GetSaveData() const {
-    return Json::Serialize(ResourceSaveData{
-        .health = currentHealth, .milestones = _milestonesProcessed, .isDead = currentHealth <= 0});
+    return Json::Serialize(
+        ResourceSaveData{.health = currentHealth, .milestones = _milestonesProcessed, .isDead = currentHealth <= 0});
 }
 
 void ResourceNode::LoadData(const std::string& json) {

@@ -23,7 +23,8 @@ public:
     /// The progress record that `GetSaveData` writes.
     struct TaskSaveData {
         static void DeclareFields(Engine::Fields<TaskSaveData>& fields) {
-            fields.Add("taskIndex", &TaskSaveData::taskIndex).Add("requirementCounts", &TaskSaveData::requirementCounts);
+            fields.Add("taskIndex", &TaskSaveData::taskIndex)
+                .Add("requirementCounts", &TaskSaveData::requirementCounts);
         }
         int taskIndex = 0;
         std::optional<std::vector<int>> requirementCounts;

@@ -146,8 +146,8 @@ Task<> TaskStation::FlyBurst(ResourceType type, int count, Handle<RectTransform>
         if (destination) {
             *lastEnd = destination->GetTransform().Position();
         }
-        const Vec3 control = (origin + *lastEnd) / 2.0f + Vec3(Random::Range(-200.0f, 200.0f),
-                                                                Random::Range(50.0f, 150.0f), 0);
+        const Vec3 control =
+            (origin + *lastEnd) / 2.0f + Vec3(Random::Range(-200.0f, 200.0f), Random::Range(50.0f, 150.0f), 0);
         const Handle<Transform> flying = icon.GetTransform();
         Tween::Progress(icon.GetTransform(), Random::Range(0.6f, 0.8f),
                         [flying, destination, lastEnd, origin, control](float u) {

@@ -46,14 +46,13 @@ void FloatingText::Show(const std::string& content, const Color& colour, const V
 
     const Handle<Label> label = text;
     const Sequence sequence(*this);
-    sequence.Append(Tween::PositionY(GetTransform(), start.y + Random::Range(minFloatHeight, maxFloatHeight),
-                                     floatDuration)
-                        .WithEase(moveEase))
+    sequence
+        .Append(Tween::PositionY(GetTransform(), start.y + Random::Range(minFloatHeight, maxFloatHeight), floatDuration)
+                    .WithEase(moveEase))
         .Join(Tween::Scale(face, Vec3(startScale), floatDuration * 0.5f).WithEase(Ease::OutBack))
         .Insert(floatDuration * 0.6f, Tween::Value(
                                           *label, [label] { return label->color.a; },
-                                          [label](float alpha) { label->color.a = alpha; }, 0.0f,
-                                          floatDuration * 0.4f)
+                                          [label](float alpha) { label->color.a = alpha; }, 0.0f, floatDuration * 0.4f)
                                           .WithEase(fadeEase))
         .AppendCallback([this] { GetObject().SetActive(false); });
 }

@@ -1,7 +1,9 @@
 #include "ResourceCollectionDemo/Ui/TaskInteractionPanel.h"
 
+#include "Engine/Device/AppShell.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Tweening/Tween.h"
+#include "Engine/UI/Canvas.h"
 #include "ResourceCollectionDemo/Managers/AudioManager.h"
 #include "ResourceCollectionDemo/Managers/VibrationManager.h"
 #include "ResourceCollectionDemo/Tasks/TaskManager.h"
@@ -46,7 +48,12 @@ void TaskInteractionPanel::Place() {
     }
     if (_mainCam) {
         const Vec3 screen = _mainCam->WorldToScreen(_followTarget->Position() + worldOffset);
-        GetTransform().SetPosition({screen.x, screen.y, 0});
+        // Kept whole on the screen, so that a station near an edge never clips its panel.
+        const Vec2 half = _rectTransform ? _rectTransform->Size() * Canvas::ScreenScale() / 2.0f : Vec2(0);
+        const Vec2 room = Shell().ScreenSize();
+        const Vec2 point(std::clamp(screen.x, half.x, std::max(half.x, room.x - half.x)),
+                         std::clamp(screen.y, half.y, std::max(half.y, room.y - half.y)));
+        GetTransform().SetPosition({point, 0});
     }
 }
 
@@ -68,9 +75,8 @@ void TaskInteractionPanel::Show(TaskDataSO& task, TaskStation& station, Transfor
                 SceneObject& row = Instantiate(*itemTemplate, &itemsContainer->GetObject());
                 row.SetActive(true);
                 if (auto* item = row.GetComponent<TaskInteractionItem>()) {
-                    item->Setup(&requirement, [this](int amount, Handle<RectTransform> rowRect) {
-                        OnDeposit(amount, rowRect);
-                    });
+                    item->Setup(&requirement,
+                                [this](int amount, Handle<RectTransform> rowRect) { OnDeposit(amount, rowRect); });
                 }
             }
         }

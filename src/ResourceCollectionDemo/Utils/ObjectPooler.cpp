@@ -80,7 +80,7 @@ SceneObject* ObjectPooler::Pull(const SceneObject& prototype, const Vec3& positi
     }
     const auto kind = pool->TemplateTypeLookup.find(&prototype);
     return kind != pool->TemplateTypeLookup.end() ? pool->PullTag(kind->second->SortingTag, position, rotation)
-                                                   : nullptr;
+                                                  : nullptr;
 }
 
 SceneObject* ObjectPooler::PullTag(const std::string& tag, const Vec3& position, const Quat& rotation) {
