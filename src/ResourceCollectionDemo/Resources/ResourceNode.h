@@ -15,7 +15,7 @@ namespace ResourceCollectionDemo {
 /// Its stages are the children of its child "RendererMeshes", the intact look first.
 class ResourceNode : public Engine::Component {
 public:
-    static constexpr const char* EMISSION_PROPERTY = "_EmissionColor";
+    static constexpr const char* EmissionProperty = "_EmissionColor";
 
     /// The state that `GetSaveData` writes.
     struct ResourceSaveData {
@@ -51,7 +51,7 @@ public:
     float hitDuration = 0.15f;
     Engine::Color flashColor = Engine::Colors::White;
     /// The emission at rest.
-    static constexpr Engine::Color defaultColor = Engine::Colors::Black;
+    static constexpr Engine::Color DefaultColor = Engine::Colors::Black;
 
 private:
     void OnCreate() override;
