@@ -186,9 +186,10 @@ TEST_F(Parts, ASecondManagerRemovesItselfAndLeavesTheFirst) {
     SceneObject& extra = SceneObject::Create("Second inventory");
     extra.AddComponent<InventoryManager>();
     extra.AddComponent<AudioLibrary>();
+    const Handle<SceneObject> second = extra;
     Step();
     EXPECT_EQ(InventoryManager::Instance(), first);
-    EXPECT_TRUE(extra.IsBeingDestroyed() || !Handle<SceneObject>(extra));
+    EXPECT_FALSE(second);
 }
 
 TEST_F(Parts, TheCounterCountsToTheNewAmountRoundingHalvesToEven) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Device/AppShell.h"
 #include "Engine/Input/InputSystem.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Runtime.h"
 #include "ResourceCollectionDemo/Resources/ResourceNode.h"
@@ -47,10 +48,11 @@ void MouseClickRaycaster::HitUnderPointer() const {
     const View view = mainCamera->GetView();
     Physics::RaycastHit hit;
     if (!Physics::Raycast(view.Position(), view.DirectionThrough(onPicture), maxDistance, _mask, hit) ||
-        hit.object == nullptr) {
+        hit.collider == nullptr) {
         return;
     }
-    if (auto* node = hit.object->GetComponentInParents<ResourceNode>(); node != nullptr && node->IsCraftable()) {
+    auto* node = hit.collider->GetObject().GetComponentInParents<ResourceNode>();
+    if (node != nullptr && node->IsCraftable()) {
         node->TakeCraftingProgress(1);
     }
 }
