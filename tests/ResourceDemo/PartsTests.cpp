@@ -1,13 +1,18 @@
+#include "Engine/Scene/Instantiate.h"
 #include "Engine/UI/Image.h"
+#include "ResourceCollectionDemo/Items/ResourceDropItem.h"
 #include "ResourceCollectionDemo/Managers/AudioLibrary.h"
 #include "ResourceCollectionDemo/Managers/AudioManager.h"
 #include "ResourceCollectionDemo/Managers/InventoryManager.h"
 #include "ResourceCollectionDemo/Managers/VibrationManager.h"
+#include "ResourceCollectionDemo/Resources/ResourceCanvas.h"
+#include "ResourceCollectionDemo/Resources/ResourceNode.h"
 #include "ResourceCollectionDemo/Tasks/TaskManager.h"
 #include "ResourceCollectionDemo/Tasks/TaskStation.h"
 #include "ResourceCollectionDemo/Ui/FloatingText.h"
 #include "ResourceCollectionDemo/Ui/TaskInteractionItem.h"
 #include "ResourceCollectionDemo/Ui/TaskInteractionPanel.h"
+#include "ResourceCollectionDemo/Ui/UiButtonTween.h"
 #include "ResourceCollectionDemo/Ui/UiManager.h"
 #include "ResourceCollectionDemo/Utils/ObjectPooler.h"
 #include "ResourceCollectionDemo/Utils/PoolObject.h"
@@ -204,6 +209,64 @@ TEST_F(Parts, TheCounterCountsToTheNewAmountRoundingHalvesToEven) {
         }
     }
     EXPECT_THAT(shown, ElementsAre("18", "17", "16", "15"));
+}
+
+TEST_F(Parts, LootGivenATargetFliesToWhereTheTargetIsAndReportsItsArrival) {
+    const Handle<RectTransform> target = InventoryManager::Instance()->GetTargetIcon(ResourceType::Gold);
+    auto& prototype = dynamic_cast<SceneObject&>(App().Content().Load("Templates/LootIcon"));
+    SceneObject& loot = Instantiate(prototype, &UiManager::Instance()->canvas->GetObject());
+    const Handle<SceneObject> item = loot;
+    std::optional<Vec3> arrivedAt;
+    float arrivedScale = 0;
+    loot.RequireComponent<ResourceDropItem>().Setup(nullptr, {0, 1, 0}, UiManager::Instance()->canvas.Get(), target,
+                                                    [&] {
+                                                        arrivedAt = loot.GetTransform().Position();
+                                                        arrivedScale = loot.GetTransform().LocalScale().x;
+                                                    });
+    // It drops and rests for at least 1.15 s; the target moves while the item is on its way.
+    StepSeconds(1.1f);
+    EXPECT_FALSE(arrivedAt);
+    StepSeconds(0.6f);
+    target->GetTransform().SetPosition(target->GetTransform().Position() + Vec3(120, 40, 0));
+    StepSeconds(0.9f);
+    ASSERT_TRUE(arrivedAt);
+    EXPECT_LT(Distance(*arrivedAt, target->GetTransform().Position()), 1.0f);
+    EXPECT_NEAR(arrivedScale, 0.5f, 0.01f);
+    Step();
+    EXPECT_FALSE(item);
+}
+
+TEST_F(Parts, ANodesHealthBarShowsWithAHitAndHidesAgainAfterAWhile) {
+    ResourceNode& rock = On<ResourceNode>("Grey boulder");
+    const ResourceCanvas& bar = *rock.resourceCanvas;
+    EXPECT_FALSE(bar.healthBarObject->IsActiveSelf());
+    rock.TakeDamage();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(bar.healthBarObject->IsActiveSelf());
+    EXPECT_NEAR(bar.fillImage->fillAmount, 0.8f, 0.001f);
+    EXPECT_NEAR(bar.fillImageBackground->fillAmount, 0.8f, 0.001f);
+    StepSeconds(1.6f);
+    EXPECT_FALSE(bar.healthBarObject->IsActiveSelf());
+}
+
+TEST_F(Parts, AButtonDipsAndComesBackWithItsSoundAndHaptic) {
+    auto& apply = On<UiButtonTween>("Apply");
+    const Vec3 rest = apply.GetTransform().LocalScale();
+    const auto lightHaptics = [&] { return std::ranges::count(Haptics().played, HapticPreset::LightImpact); };
+    const auto hapticsBefore = lightHaptics();
+    apply.Click();
+    StepSeconds(0.05f);
+    EXPECT_NEAR(apply.GetTransform().LocalScale().x, rest.x * 0.8f, 0.02f);
+    StepSeconds(0.06f);
+    EXPECT_NEAR(apply.GetTransform().LocalScale().x, rest.x, 0.001f);
+    EXPECT_THAT(SoundsPlayed(), ElementsAre("ButtonClick"));
+    EXPECT_EQ(lightHaptics(), hapticsBefore + 1);
+
+    // A dip deeper than the button never turns it inside out.
+    apply.scaleAmount = 1.5f;
+    apply.Click();
+    StepSeconds(0.05f);
+    EXPECT_NEAR(apply.GetTransform().LocalScale().x, 0, 0.001f);
 }
 
 using Vibration = EngineTest;
