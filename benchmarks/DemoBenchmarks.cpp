@@ -13,7 +13,7 @@ namespace {
 /// The resource-collection demo with its station panel open and a node just hit, so that its loot, its number and
 /// its health bar are on the screen.
 void StartDemo(Testing::Harness& harness) {
-    harness.Launch(Desktop::InstalledContent(ResourceCollectionDemo::DemoTypes(), "ResourceDemo"));
+    harness.Launch(Desktop::InstalledContent(ResourceCollectionDemo::DemoTypes(), "demo-content"));
     harness.LoadScene("ResourceDemo");
     harness.StepSeconds(2);
     harness.Tap(Engine::InputControl::Space);

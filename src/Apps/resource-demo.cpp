@@ -8,6 +8,6 @@ int main() {
         .version = DUSKAR_VERSION,
         .types = ResourceCollectionDemo::DemoTypes(),
         .firstScene = "ResourceDemo",
-        .contentRoot = "ResourceDemo",
+        .contentRoot = "demo-content",
     });
 }

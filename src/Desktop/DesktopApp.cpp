@@ -78,7 +78,10 @@ void Play(const AppDescription& app) {
 
 Engine::ContentSource InstalledContent(Engine::TypeRegistry types, const std::string& root) {
     const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    return {build / "content" / root, build / "generated" / root, std::move(types)};
+    if (root.empty()) {
+        return {build / "content", build / "generated", std::move(types)};
+    }
+    return {build / root, build / "generated" / root, std::move(types)};
 }
 
 int RunApp(const AppDescription& app) {

@@ -12,11 +12,12 @@ struct AppDescription {
     std::string version;
     Engine::TypeRegistry types;
     std::string firstScene;
-    /// A folder of the installed content that is the app's whole content, when it has a root of its own.
+    /// The folder beside the game's content that holds this app's, when it has a root of its own.
     std::string contentRoot;
 };
 
-/// The content that the build has put beside the folder of the running program, or the part of it under `root`.
+/// The content that the build has put beside the folder of the running program: the game's, or that of the root of
+/// that name, whose generated files lie in a folder of the same name below the generated folder.
 Engine::ContentSource InstalledContent(Engine::TypeRegistry types, const std::string& root = {});
 
 /// Plays the app in a window until that is closed, and gives the exit status.

@@ -12,7 +12,7 @@ namespace Testing {
 class DemoTest : public HarnessTest {
 protected:
     void SetUp() override {
-        Launch(Desktop::InstalledContent(ResourceCollectionDemo::DemoTypes(), "ResourceDemo"));
+        Launch(Desktop::InstalledContent(ResourceCollectionDemo::DemoTypes(), "demo-content"));
         LoadScene("ResourceDemo");
         // Past the vibration manager's quiet start and the chain's first pause, with the panel in.
         StepSeconds(2);

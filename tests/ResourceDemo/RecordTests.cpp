@@ -76,7 +76,7 @@ TEST_F(Records, ProgressGoesOnlyToIncompleteRequirementsOfItsType) {
 class FinishedRecord : public DemoTest {
 protected:
     void SetUp() override {
-        Launch(Desktop::InstalledContent(DemoTypes(), "ResourceDemo"));
+        Launch(Desktop::InstalledContent(DemoTypes(), "demo-content"));
         // Loaded before the chain's start routine runs: it must not start the chain again at its first task.
         const Task<> load = Scenes::Load("ResourceDemo", LoadMode::Single);
         StepUntil([] { return TaskManager::Instance() != nullptr; });
