@@ -64,7 +64,7 @@ void Play(const AppDescription& app) {
 
     Engine::Runtime runtime(
         {log, preferences, wallClock, random, window, audio, haptics, telemetry, telemetry, notifications},
-        InstalledContent(app.types));
+        InstalledContent(app.types, app.contentRoot));
     runtime.LoadFirstScene(app.firstScene);
     renderer.DrawInterfaceAlone();
     window.Present();
@@ -76,9 +76,12 @@ void Play(const AppDescription& app) {
 
 } // namespace
 
-Engine::ContentSource InstalledContent(Engine::TypeRegistry types) {
-    const std::filesystem::path root = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    return {root / "content", root / "generated", std::move(types)};
+Engine::ContentSource InstalledContent(Engine::TypeRegistry types, const std::string& root) {
+    const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    if (root.empty()) {
+        return {build / "content", build / "generated", std::move(types)};
+    }
+    return {build / root, build / "generated" / root, std::move(types)};
 }
 
 int RunApp(const AppDescription& app) {

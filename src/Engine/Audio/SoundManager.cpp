@@ -6,6 +6,8 @@
 #include "Engine/Math/Numbers.h"
 #include "Engine/Runtime.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -61,6 +63,11 @@ void SoundManager::SetMuted(SoundTrack track, bool muted) {
     ApplyVolumes();
 }
 
+void SoundManager::SetListenerVolume(float volume) {
+    _listenerVolume = std::max(0.0f, volume);
+    ApplyVolumes();
+}
+
 void SoundManager::SaveSettings() const {
     try {
         Preferences().Write(SettingsKey, Json::Serialize(_settings, {}));
@@ -87,7 +94,7 @@ void SoundManager::StopAllButPersistent() {
 }
 
 float SoundManager::GainOf(const PlayOptions& options) const {
-    return options.volume * TrackVolume(options.track);
+    return options.volume * TrackVolume(options.track) * _listenerVolume;
 }
 
 void SoundManager::ApplyVolumes() {

@@ -43,6 +43,9 @@ public:
     float MutedVolume(SoundTrack track) const { return SettingsOf(track).volume; }
     void SetMuted(SoundTrack track, bool muted);
     bool IsMuted(SoundTrack track) const { return SettingsOf(track).isMuted; }
+    /// Multiplies every sound of both tracks, at once for what is playing; it is not saved with the settings.
+    void SetListenerVolume(float volume);
+    float ListenerVolume() const { return _listenerVolume; }
 
     /// A failure is logged.
     void SaveSettings() const;
@@ -83,6 +86,7 @@ private:
 
     AudioOutput& _output;
     Settings _settings;
+    float _listenerVolume = 1;
     std::vector<Playing> _playing;
 };
 

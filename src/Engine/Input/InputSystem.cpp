@@ -1,6 +1,7 @@
 #include "Engine/Input/InputSystem.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
 
 namespace Engine {
 
@@ -34,7 +35,15 @@ void InputSystem::TellActions(const Change& change) {
     }
 }
 
+bool InputSystem::WentDownThisFrame(InputControl control) const {
+    return _downFrames.at(static_cast<std::size_t>(control)) == Time::Frame() + 1;
+}
+
 void InputSystem::Deliver(const ControlChanged& change) {
+    if (change.isDown) {
+        // One more than the frame, so that the zero of a control never pressed matches no frame.
+        _downFrames.at(static_cast<std::size_t>(change.control)) = Time::Frame() + 1;
+    }
     TellActions(change);
     if (change.control == InputControl::Press) {
         change.isDown ? _router.Press() : _router.Release();

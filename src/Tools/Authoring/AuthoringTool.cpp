@@ -4,6 +4,7 @@
 #include "Foundation/AssetProviding/Data/BasicAssetProviderServiceConfig.h"
 #include "Foundation/AssetProviding/Data/ResourcesAssetProviderConfig.h"
 #include "Foundation/AssetProviding/Data/TableBasedAssetProviderConfig.h"
+#include "ResourceCollectionDemo/Resources/ResourceDataSO.h"
 #include "Tools/Authoring/SceneNodeAuthoring.h"
 #include "Tools/Authoring/SpawnerRegistryAuthoring.h"
 
@@ -253,6 +254,46 @@ int CreateDescription(const std::filesystem::path& content, Arguments arguments,
     return EXIT_SUCCESS;
 }
 
+/// The milestones that a resource kind starts with, as its file writes them.
+std::string DefaultMilestonesText() {
+    std::string text = "[";
+    for (const ResourceCollectionDemo::DropMilestone& milestone :
+         ResourceCollectionDemo::ResourceDataSO::DefaultMilestones()) {
+        text += fmt::format("{}{{\"healthThreshold\": {}, \"dropCount\": {}}}", text.size() > 1 ? ", " : "",
+                            milestone.healthThreshold, milestone.dropCount);
+    }
+    return text + "]";
+}
+
+int ResetResourceData(const std::filesystem::path& content, Arguments arguments, std::ostream& out) {
+    NeedArguments(arguments, 1);
+    const std::string& name = arguments[0];
+    NeedNodeName(name);
+    const std::string typeName(Engine::TypeName<ResourceCollectionDemo::ResourceDataSO>());
+    const std::filesystem::path path = content / (name + ".json");
+    JsonText json = JsonText::Read(path, name + ".json");
+    const int type = json.Member(json.Root(), "$type");
+    if (type < 0 || json.At(type).scalar != typeName) {
+        throw std::runtime_error(fmt::format("{}.json: it is no {}", name, typeName));
+    }
+    const std::string milestones = DefaultMilestonesText();
+    if (const int list = json.Member(json.Root(), "dropMilestones"); list >= 0) {
+        const JsonText::Value& value = json.At(list);
+        if (json.Text().substr(value.begin, value.end - value.begin) != milestones) {
+            json.Replace(list, milestones);
+        }
+    } else {
+        json.InsertFirstMember(json.Root(), "dropMilestones", milestones);
+    }
+    Changes changes;
+    if (json.IsEdited()) {
+        changes.Put(path, json.Edited());
+    }
+    changes.Save();
+    out << fmt::format("{}.json: the drop milestones are {}\n", name, milestones);
+    return EXIT_SUCCESS;
+}
+
 const std::vector<Command>& Commands() {
     namespace Data = Orvane::AssetProviding::Data;
     static const std::vector<Command> commands = {
@@ -286,6 +327,9 @@ const std::vector<Command>& Commands() {
          fmt::format("creates a description of a table-based provider ({})",
                      Data::TableBasedAssetProviderConfig::MenuPath),
          CreateDescription<Data::TableBasedAssetProviderConfig>},
+        {"reset-resource-data", "FILE",
+         "gives a resource kind of the demo its default drop milestones: one icon at 70 % and 30 % health, three at 0",
+         ResetResourceData},
     };
     return commands;
 }
