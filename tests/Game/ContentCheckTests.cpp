@@ -202,6 +202,12 @@ TEST(Content, TheWorldGraphsNodesHoldTheirSpawnersAndEveryGateHasAGuardianOfItsO
     const JsonText graph = read("Tables/WorldGraph.json");
     std::map<std::string, int> nodesOfScene;
     std::map<std::string, std::pair<Engine::Vec3, Engine::Vec3>> boxOfScene;
+    struct Region {
+        Engine::Vec3 center;
+        Engine::Vec3 extents;
+        std::string target;
+    };
+    std::map<std::string, std::vector<Region>> regionsOfScene;
     const auto vector = [](const JsonText& json, int list) {
         Engine::Vec3 v{};
         for (int axis = 0; axis < 3; ++axis) {
@@ -224,12 +230,39 @@ TEST(Content, TheWorldGraphsNodesHoldTheirSpawnersAndEveryGateHasAGuardianOfItsO
         for (const int region : regions >= 0 ? node.At(regions).children : std::vector<int>{}) {
             const std::string target = node.At(node.Member(region, "targetScene")).scalar;
             EXPECT_TRUE(sceneExists(target) && target != scene) << "a region pulls in " << target;
+            const int regionBounds = node.Member(region, "bounds");
+            regionsOfScene[scene].push_back({vector(node, node.Member(regionBounds, "center")),
+                                             vector(node, node.Member(regionBounds, "extents")), target});
         }
     }
     for (const auto& [scene, count] : nodesOfScene) {
         EXPECT_EQ(count, 1) << scene << " has " << count << " nodes; only the first would ever hold the hero";
     }
     EXPECT_EQ(nodesOfScene["Scene_1"], 1) << "the first area needs its node";
+
+    // Wherever the camera may see over a border, the area beyond it is loaded: its regions reach the border itself.
+    constexpr float SeenBeyond = 30;
+    for (const auto& [scene, box] : boxOfScene) {
+        for (const auto& [other, otherBox] : boxOfScene) {
+            const float gap = std::abs(otherBox.first.z - box.first.z) - box.second.z - otherBox.second.z;
+            if (other == scene || std::abs(gap) > 2) {
+                continue;
+            }
+            const float towards = otherBox.first.z > box.first.z ? 1.0f : -1.0f;
+            const float border = box.first.z + towards * box.second.z;
+            for (float back = 0.5f; back <= SeenBeyond; back += 0.5f) {
+                for (const float across : {-0.9f, 0.0f, 0.9f}) {
+                    const Engine::Vec3 at{box.first.x + across * box.second.x, 0, border - towards * back};
+                    const bool isAsked = std::ranges::any_of(regionsOfScene[scene], [&](const Region& region) {
+                        const Engine::Vec3 offset = glm::abs(at - region.center);
+                        return region.target == other && offset.x <= region.extents.x && offset.y <= region.extents.y &&
+                               offset.z <= region.extents.z;
+                    });
+                    EXPECT_TRUE(isAsked) << scene << " does not ask for " << other << " at " << at.x << ", " << at.z;
+                }
+            }
+        }
+    }
 
     // Each spawner of an area lies in its node, so that the hero who fights it is inside the graph.
     const auto registry = SpawnerRegistryAuthoring::ReadRegistry(Content());
