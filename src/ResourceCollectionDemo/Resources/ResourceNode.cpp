@@ -126,11 +126,11 @@ void ResourceNode::RefreshMaterials() {
     } else {
         renderers = GetObject().GetComponentsInChildren<Renderer>(Inactive::Skip);
     }
-    const int emission = Material::PropertyId(EmissionProperty);
+    const int emission = Material::PropertyId(EMISSION_PROPERTY);
     for (const Handle<Renderer>& renderer : renderers) {
         Material& material = renderer->material;
         material.EnableKeyword("_EMISSION");
-        material.SetColor(emission, DefaultColor);
+        material.SetColor(emission, defaultColor);
         _activeMaterials.emplace_back(material);
     }
 }
@@ -141,15 +141,15 @@ void ResourceNode::PlayHitFeedback(float amount) {
     transform.SetLocalScale(_originalScale);
     Tween::PunchScale(transform, Vec3(hitScaleStrength), hitDuration, 10, 1);
 
-    const int emission = Material::PropertyId(EmissionProperty);
+    const int emission = Material::PropertyId(EMISSION_PROPERTY);
     for (const Handle<Material>& material : _activeMaterials) {
         if (!material) {
             continue;
         }
         Tween::KillAllOf(*material);
-        material->SetColor(emission, DefaultColor);
+        material->SetColor(emission, defaultColor);
         Tween::Progress(*material, hitDuration * 0.5f,
-                        [material, emission, from = DefaultColor, to = flashColor](float progress) {
+                        [material, emission, from = defaultColor, to = flashColor](float progress) {
                             material->SetColor(emission, from * (1 - progress) + to * progress);
                         })
             .WithEase(Ease::OutQuad)

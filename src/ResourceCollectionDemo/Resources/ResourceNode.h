@@ -15,7 +15,8 @@ namespace ResourceCollectionDemo {
 /// Its stages are the children of its child "RendererMeshes", the intact look first.
 class ResourceNode : public Engine::Component {
 public:
-    static constexpr const char* EmissionProperty = "_EmissionColor";
+    /// The material colour that flashes. The name is the one that the materials' authors know.
+    static constexpr const char* EMISSION_PROPERTY = "_EmissionColor"; // NOLINT(readability-identifier-naming)
 
     /// The state that `GetSaveData` writes.
     struct ResourceSaveData {
@@ -51,7 +52,7 @@ public:
     float hitDuration = 0.15f;
     Engine::Color flashColor = Engine::Colors::White;
     /// The emission at rest.
-    static constexpr Engine::Color DefaultColor = Engine::Colors::Black;
+    const Engine::Color defaultColor = Engine::Colors::Black;
 
 private:
     void OnCreate() override;
