@@ -1,3 +1,4 @@
+#include "Engine/CameraRig/CameraNoise.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Base/GeneralEventBus.h"
@@ -101,6 +102,24 @@ TEST_F(Weapons, ATargetInFrontIsPreferredAndOneThatGotAwayIsDropped) {
     front.GetTransform().SetPosition(Spot + Vec3{-9, 0, 0});
     StepSeconds(1);
     EXPECT_THAT(hits, IsEmpty());
+}
+
+TEST_F(Weapons, EachHitJoltsTheCameraAndAKillingHitShakesItAsADeath) {
+    const CameraNoise& noise = *FindComponent<CameraNoise>();
+    const PassiveMapEntity& tough = Dummy(Ahead(1.6F));
+    StepUntil([&] { return !hits.empty(); }, 2);
+    EXPECT_GT(noise.amplitudeGain, 0) << "a hit that kills nothing jolts the camera";
+    tough.GetObject().Destroy();
+    StepSeconds(1);
+    ASSERT_EQ(noise.amplitudeGain, 0);
+
+    hits.clear();
+    const PassiveMapEntity& frail = Dummy(Ahead(1.6F), 1);
+    StepUntil([&] { return !hits.empty(); }, 2);
+    EXPECT_FALSE(frail.IsAlive());
+    EXPECT_EQ(noise.amplitudeGain, 1) << "the death's shake began inside the hit, and the hit's jolt is weaker";
+    StepSeconds(0.3F);
+    EXPECT_NEAR(noise.amplitudeGain, 0.4F, 0.05F) << "half a second's fade, not the jolt's";
 }
 
 TEST_F(Weapons, NoAttackWhileWeaponsAreOffOrTheEnemyIsHiddenAndNightMultipliesTheSnapshot) {
