@@ -113,7 +113,7 @@ TEST_F(Hero, AtNightfallTheBeastTakesOverStillRunningWhileTheMusicTurnsAndItHowl
     EXPECT_TRUE(Part("Night body").IsActiveSelf());
     EXPECT_FALSE(Part("Day body").IsActiveSelf());
     EXPECT_TRUE(Part("Moonlight").IsActiveSelf());
-    const auto moonPitch = [this] { return ToEuler(Part("Moonlight").GetTransform().Rotation()); };
+    const auto moonPitch = [] { return ToEuler(Part("Moonlight").GetTransform().Rotation()); };
     EXPECT_LT(moonPitch().x, 5) << "the moon starts on the horizon";
     EXPECT_TRUE(Part("Transformation").IsActiveSelf());
     StepSeconds(0.2f);
