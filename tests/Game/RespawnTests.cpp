@@ -1,3 +1,4 @@
+#include "Engine/Animation/Animator.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Label.h"
 #include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
@@ -75,6 +76,32 @@ TEST_F(Respawn, DeathsDuringARespawnAreIgnoredAndTheNextOneAfterItCounts) {
     View().TakeDamage(1);
     EXPECT_THAT(Log().TakeLines(), testing::Contains("[RESPAWN]: player died"));
     StepSeconds(3.5F);
+}
+
+TEST_F(Respawn, AHeroFellingWhileRunningLiesDeadAndRunsOnOnceInControlAgain) {
+    Animator& body = *Hero().GetObject().FindChild("Day body")->GetComponent<Animator>();
+    Post(ControlChanged{InputControl::D, true});
+    StepSeconds(0.5F);
+    ASSERT_EQ(body.CurrentStateName(), "running");
+
+    View().TakeDamage(Stats().MaxHp());
+    StepSeconds(0.5F);
+    EXPECT_EQ(body.CurrentStateName(), "dead") << "the fall wins over the run that the stick still asks for";
+    const Vec3 fallenAt = Hero().GetTransform().Position();
+    StepSeconds(1.2F);
+    EXPECT_EQ(body.CurrentStateName(), "dead") << "also when put back at the spawn point";
+    EXPECT_LT(Distance(Hero().GetTransform().Position(), spawnPoint), 0.05F);
+    EXPECT_GT(Distance(fallenAt, spawnPoint), 4);
+
+    StepSeconds(1.5F);
+    ASSERT_TRUE(InControl());
+    EXPECT_EQ(body.CurrentStateName(), "running");
+    const Vec3 rose = Hero().GetTransform().Position();
+    StepSeconds(0.5F);
+    EXPECT_GT(Hero().GetTransform().Position().x - rose.x, 1);
+    Post(ControlChanged{InputControl::D, false});
+    StepSeconds(0.5F);
+    EXPECT_EQ(body.CurrentStateName(), "idle");
 }
 
 } // namespace
