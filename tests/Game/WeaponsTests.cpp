@@ -170,6 +170,9 @@ TEST(ClawLock, IsTheDistanceBetweenClipAndCooldown) {
     EXPECT_EQ(ClawWeaponSlot::LockMilliseconds(1, 1, 0.8F), 200);
     EXPECT_EQ(ClawWeaponSlot::LockMilliseconds(1, 1, 1.5F), 500);
     EXPECT_EQ(ClawWeaponSlot::LockMilliseconds(0.7F, 2, 1), 400) << "the clip's speed scales its length";
+    // Halves go to the even neighbour.
+    EXPECT_EQ(ClawWeaponSlot::LockMilliseconds(0.0025F, 1, 0), 2);
+    EXPECT_EQ(ClawWeaponSlot::LockMilliseconds(0.0035F, 1, 0), 4);
 }
 
 } // namespace
