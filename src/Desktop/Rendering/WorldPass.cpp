@@ -26,9 +26,11 @@ struct FrameBlock {
 };
 
 Gl::Program MakeProgram(Shading shading, bool isTextured, int lamps) {
-    const std::string prelude = Format(
-        "#define LIT {:d}\n#define TEXTURED {:d}\n#define GROUND {:d}\n#define LAMPS {}\n#define TALLEST_CASTER {:.1f}",
-        shading != Shading::Unlit, isTextured, shading == Shading::Ground, lamps, ShadowPass::TallestCaster);
+    const std::string prelude =
+        Format("#define LIT {:d}\n#define TEXTURED {:d}\n#define GROUND {:d}\n#define LAMPS {}\n#define TALLEST_CASTER "
+               "{:.1f}",
+               shading != Shading::Unlit, isTextured, shading == Shading::Ground, lamps, ShadowPass::TallestCaster) +
+        WorldShaders::Shared;
     Gl::Program program(prelude, std::string(MeshBatches::VertexInputs) + WorldShaders::Vertex, WorldShaders::Fragment,
                         {"picture", "shadows"});
     glUniformBlockBinding(program.Name(), glGetUniformBlockIndex(program.Name(), "Frame"), 0);

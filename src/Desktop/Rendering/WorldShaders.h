@@ -5,8 +5,16 @@
 //
 // Light is worked out for each vertex, once with the sun and once without, and a pixel only blends the two by its
 // shadow. Colours stay gamma-encoded throughout: multiplying by the square root of the light comes to the same.
-// The picture's alpha says how much a pixel glows, for the bloom.
+// The picture's alpha says how much a pixel glows, for the bloom. In software each interpolated input costs on every
+// pixel, so the ground passes its grass colour and the fading of the dark and fades both tones itself.
 namespace Desktop::WorldShaders {
+
+// Both stages: a colour with some of its saturation taken away.
+inline constexpr const char* Shared = R"(
+vec3 Faded(vec3 tone, float amount) {
+    return mix(tone, vec3(dot(tone, vec3(0.3, 0.6, 0.1))), amount);
+}
+)";
 
 inline constexpr const char* Vertex = R"(
 layout(std140) uniform Frame {
@@ -25,7 +33,6 @@ uniform vec4 lampPlaces[LAMPS];
 uniform vec4 lampLights[LAMPS];
 #endif
 uniform vec4 tilingAndShift;
-uniform vec4 pathColor;
 
 out vec4 inSun;
 out vec4 added;
@@ -37,13 +44,9 @@ out vec3 shadowPoint;
 out vec2 uv;
 #endif
 #if GROUND
-out vec3 grassTone;
-out vec3 pathTone;
+// The grass's own colour, and how far the dark fades both it and the path's.
+out vec4 grassAndFading;
 #endif
-
-vec3 Faded(vec3 tone, float amount) {
-    return mix(tone, vec3(dot(tone, vec3(0.3, 0.6, 0.1))), amount);
-}
 
 void main() {
     vec3 world = WorldPosition(eyeAndWind.w);
@@ -73,8 +76,7 @@ void main() {
     float skyShare = 1.0 / (1.0 + (lamps.r + lamps.g + lamps.b) * 1.6 * ambientAndDarkness.w);
     float fading = 0.6 * ambientAndDarkness.w * skyShare * (1.0 - glow);
 #if GROUND
-    grassTone = Faded(own.rgb, fading);
-    pathTone = Faded(pathColor.rgb, fading);
+    grassAndFading = vec4(own.rgb, fading);
     vec3 tone = vec3(1.0 - haze);
 #else
     vec3 tone = Faded(own.rgb, fading) * (1.0 - haze);
@@ -109,8 +111,8 @@ in vec3 shadowPoint;
 in vec2 uv;
 #endif
 #if GROUND
-in vec3 grassTone;
-in vec3 pathTone;
+uniform vec4 pathColor;
+in vec4 grassAndFading;
 #endif
 out vec4 result;
 
@@ -126,6 +128,8 @@ void main() {
 #if GROUND
     vec3 pattern = texture(picture, uv).rgb - 0.5;
     float offPath = inSun.a - 0.5 + pattern.r * 0.15;
+    vec3 pathTone = Faded(pathColor.rgb, grassAndFading.a);
+    vec3 grassTone = Faded(grassAndFading.rgb, grassAndFading.a);
     vec3 path = pathTone * (1.0 + pattern.b - 0.2 * smoothstep(-0.14, 0.0, offPath));
     vec3 grass = grassTone * (1.0 + pattern.g + 0.1 * (1.0 - smoothstep(0.0, 0.08, offPath)));
     result = vec4(surface * mix(path, grass, smoothstep(-0.008, 0.008, offPath)) + added.rgb, 0.0);
