@@ -14,6 +14,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Foundation/ServiceLocating/ServiceLocator.h"
 #include "Scripts/Base/Services/PopupManager.h"
+#include "Scripts/Base/Services/WeaponLoadoutService.h"
 #include "Scripts/Core/Combat/PassiveEnemyPresenterBase.h"
 #include "Scripts/Core/LightManagement/DayNightCycleService.h"
 #include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
@@ -42,8 +43,13 @@ constexpr Seconds PlayPerSeed{3600.0 / SeedCount};
 /// Once a phase of the clock is free, its next tick is at most a second away, and a frame may count a tenth late.
 constexpr Seconds LongestTickGap{1.25};
 /// The longest sequence of the task executor: a gate's shot, an area's banner, or the story told until the player
-/// leaves it, which a random player may take its time over.
-constexpr Seconds LongestSequence{600};
+/// leaves it, which a random player may take its time over (half a minute at most, as seen).
+constexpr Seconds SequenceLimit{180};
+
+/// The counts are sampled from the first calm moment after a launch's first minute, and every quarter of a minute
+/// after.
+constexpr Seconds WarmUp{60};
+constexpr Seconds SampleInterval{15};
 
 /// What piles up when something is never let go. All but the objects count every launch in the process.
 struct Counts {
@@ -53,12 +59,17 @@ struct Counts {
     std::size_t subscriptions = 0;
     /// Objects of the world, by scene: the kept ones under "", the free ones under "(free)".
     std::map<std::string, std::size_t> objectsByScene;
+    /// What the rest depend on besides the scenes: the weapons won and worn.
+    std::string state;
 
     static Counts Take() {
         Counts counts;
         counts.tweens = Runtime::Current().Tweens().Count();
         counts.routines = Routine::Count();
         counts.subscriptions = Subscription::Count();
+        const auto& loadout = ServiceLocator::Find<Telvo::Project::Base::WeaponLoadoutService>();
+        counts.state =
+            Format("with {0} weapons, {1} worn, ", loadout.UnlockedWeapons().size(), loadout.EquippedWeapons().size());
         const std::vector<SceneObject*> roots = Runtime::Current().GetWorld().Roots();
         for (std::size_t i = 0; i < roots.size(); ++i) {
             std::size_t inScene = 0;
@@ -83,9 +94,10 @@ struct Counts {
     }
 };
 
-/// One launch's samples, taken at even intervals of its play.
-struct LaunchSamples {
-    std::vector<Counts> samples;
+struct Sample {
+    int launch;
+    Seconds played;
+    Counts counts;
 };
 
 SDL_Event Key(SDL_Scancode scancode, bool down) {
@@ -133,7 +145,11 @@ public:
     }
 
     const std::vector<std::string>& Faults() const { return _faults; }
-    const std::vector<LaunchSamples>& Launches() const { return _launches; }
+    const std::vector<Sample>& Samples() const { return _samples; }
+    int Launches() const { return _launchCount; }
+    Seconds FreeClock() const { return _freeClock; }
+    int Sequences() const { return _sequences; }
+    Seconds LongestSequence() const { return _longestSequence; }
     Seconds Played() const { return _played; }
     int Frames() const { return _frames; }
 
@@ -161,7 +177,7 @@ private:
             PauseAndResume();
         } else if (move < 97) {
             UseThePanel();
-        } else if (Chance(0.4)) {
+        } else if (Chance(0.15)) {
             Relaunch();
         }
     }
@@ -288,7 +304,11 @@ private:
         std::vector<Vec2> buttons;
         for (const Desktop::DebugPanel::Row& row : _panel.Rows()) {
             for (const DebugMember& member : DebugOptions::Members()) {
-                if (member.name == row.name && member.kind == DebugMember::Kind::Button) {
+                // With every scene loaded, the button would rightly refuse; a tester would not press it.
+                const bool refused =
+                    member.name == "LoadSceneAdditive" &&
+                    LevelsDebugOptions::Current().SceneToBeLoaded == Project::Base::SceneName::Undefined;
+                if (member.name == row.name && member.kind == DebugMember::Kind::Button && !refused) {
                     buttons.push_back(row.center);
                 }
             }
@@ -335,7 +355,6 @@ private:
                 unloaded.push_back(scene);
             }
         }
-        // With all loaded, the button rightly says so; the player then leaves the scene to load unset.
         options.SceneToBeLoaded = unloaded.empty() ? SceneName::Undefined : PickFrom(unloaded);
         options.WeaponToCollect = Pick(1, 16);
         using Duskar::Core::Combat::StatType;
@@ -359,9 +378,9 @@ private:
 
     void Launch() {
         _harness.LaunchGame();
-        _launches.emplace_back();
+        ++_launchCount;
         _launchPlayed = {};
-        _nextSample = 60s;
+        _nextSample = WarmUp;
         _freeRun = {};
         _lastTimer.reset();
         _executingSince.reset();
@@ -374,7 +393,7 @@ private:
         if (!Runtime::Exists()) {
             return;
         }
-        for (const Seconds until = _played + 300s; _played < until;) {
+        for (const Seconds until = _played + SequenceLimit; _played < until;) {
             if (!_executingSince && !APopupIsOpen() && !Splash()) {
                 return;
             }
@@ -420,33 +439,26 @@ private:
             _faults.push_back(At() + "error: " + error);
         }
         for (const std::string& line : _harness.Log().TakeLines()) {
-            if (std::getenv("STRESS_DEBUG") && std::string(std::getenv("STRESS_DEBUG")) == "2") {
-                std::cerr << At() << line << "\n";
-            }
             if (line.starts_with("[TaskExecutorService]: execute begins")) {
                 _executingSince = _played;
-            } else if (line.starts_with("[TaskExecutorService]: execute ends")) {
+                ++_sequences;
+            } else if (line.starts_with("[TaskExecutorService]: execute ends") && _executingSince) {
+                _longestSequence = std::max(_longestSequence, _played - *_executingSince);
                 _executingSince.reset();
             }
         }
-        if (_executingSince && _played - *_executingSince > LongestSequence) {
-            _faults.push_back(At() + "a sequence of the task executor has run for ten minutes");
+        if (_executingSince && _played - *_executingSince > SequenceLimit) {
+            _faults.push_back(At() + "a sequence of the task executor has run for three minutes");
             _executingSince = _played;
         }
         WatchTheClock(played);
         WatchTheHero(played);
-        if (_launchPlayed >= _nextSample) {
-            _launches.back().samples.push_back(Counts::Take());
-            if (std::getenv("STRESS_DEBUG")) {
-                const auto hero = Hero();
-                std::cerr << At() << " hero " << (hero ? hero->GetTransform().Position().x : -999) << ","
-                          << (hero ? hero->GetTransform().Position().y : -999) << ","
-                          << (hero ? hero->GetTransform().Position().z : -999) << " active "
-                          << (hero && hero->GetObject().IsActiveInHierarchy()) << " timer "
-                          << Telvo::Gameplay::DayNightCycleService::Timer().Value() << " popup " << APopupIsOpen()
-                          << " exec " << _executingSince.has_value() << " firstkill " << FirstKillIsAwaited() << "\n";
-            }
-            _nextSample += 60s;
+        // At a calm moment, when what a player opens for a while has gone: no popup, no sequence, and by day, when the
+        // enemies of the night, which come one by one as it goes on, have gone too.
+        if (_launchPlayed >= _nextSample && !_executingSince && !APopupIsOpen() &&
+            Telvo::Gameplay::DayNightCycleService::IsDay().Value()) {
+            _samples.push_back({_launchCount, _played, Counts::Take()});
+            _nextSample = _launchPlayed + SampleInterval;
         }
     }
 
@@ -463,6 +475,7 @@ private:
             return;
         }
         _freeRun += played;
+        _freeClock += played;
         if (_freeRun > LongestTickGap) {
             if (!FirstKillIsAwaited()) {
                 _faults.push_back(At() + Format("the clock stands at {0} though nothing holds it", timer));
@@ -582,7 +595,11 @@ private:
     Seconds _nextSample{};
     int _frames = 0;
     std::vector<std::string> _faults;
-    std::vector<LaunchSamples> _launches;
+    std::vector<Sample> _samples;
+    int _launchCount = 0;
+    Seconds _freeClock{};
+    int _sequences = 0;
+    Seconds _longestSequence{};
 
     std::optional<int> _lastTimer;
     Seconds _freeRun{};
@@ -604,12 +621,60 @@ TEST_P(Stress, RandomPlayFromAnEmptySaveKeepsTheGameSoundAndPilesNothingUp) {
     for (const std::string& fault : player.Faults()) {
         ADD_FAILURE() << fault;
     }
-    for (std::size_t launch = 0; launch < player.Launches().size(); ++launch) {
-        const auto& samples = player.Launches()[launch].samples;
-        for (std::size_t i = 0; i < samples.size(); ++i) {
-            std::cout << "launch " << launch << ", minute " << i + 1 << ": " << samples[i].Describe() << "\n";
+
+    // Nothing grows with time played. What comes and goes (a fight's floating numbers, the enemies of the night) lifts
+    // some samples; what piles up lifts the lowest. So within each launch, the lowest of the later half of the samples
+    // is compared with the lowest of the earlier half: for the objects of each scene among the samples taken while it
+    // was loaded, and for the rest like with like, among those taken with the same weapons and the same scenes loaded.
+    // What outlives a launch is counted after each quit.
+    const auto& samples = player.Samples();
+    ASSERT_GE(samples.size(), 8U);
+    const auto expectNoGrowth = [](const std::string& what, const std::vector<std::size_t>& counts, std::size_t slack) {
+        if (counts.size() < 4) {
+            return false;
         }
+        const auto half = counts.begin() + static_cast<std::ptrdiff_t>(counts.size() / 2);
+        const std::size_t before = *std::min_element(counts.begin(), half);
+        const std::size_t after = *std::min_element(half, counts.end());
+        EXPECT_LE(after, before + slack) << what << " grew from " << before << " to " << after;
+        return true;
+    };
+    std::map<std::string, std::vector<std::size_t>> objects;
+    std::map<std::string, std::array<std::vector<std::size_t>, 3>> alike;
+    for (const Sample& sample : samples) {
+        std::string state = Format("in launch {0} {1}", sample.launch, sample.counts.state);
+        for (const auto& [scene, count] : sample.counts.objectsByScene) {
+            if (count > 0) {
+                objects[Format("{0} in launch {1}", scene.empty() ? "kept" : scene, sample.launch)].push_back(count);
+                state += scene.empty() ? "" : scene + ", ";
+            }
+        }
+        auto& [tweens, routines, subscriptions] = alike[state];
+        tweens.push_back(sample.counts.tweens);
+        routines.push_back(sample.counts.routines);
+        subscriptions.push_back(sample.counts.subscriptions);
     }
+    int compared = 0;
+    for (const auto& [scene, counts] : objects) {
+        compared += expectNoGrowth("the objects of " + scene, counts, counts.front() / 10 + 20) ? 1 : 0;
+    }
+    // Handlers whose owner has gone are dropped only at the next subscription to their event, and the first steps of a
+    // new game add some for good, so their count wanders by a quarter; a handler left behind at every fight or popup
+    // goes well beyond that within a launch.
+    for (const auto& [state, counts] : alike) {
+        compared += expectNoGrowth("tweens " + state, counts[0], 3) ? 1 : 0;
+        expectNoGrowth("routines " + state, counts[1], 2);
+        expectNoGrowth("subscriptions " + state, counts[2], counts[2].front() / 4 + 10);
+    }
+    EXPECT_GE(compared, 2);
+
+    std::cout << Format("{0} s of play in {1} frames and {2} launches; the clock watched for {3} s; {4} sequences, the "
+                        "longest {5} s\n",
+                        RoundToInt(static_cast<float>(player.Played().count())), player.Frames(), player.Launches(),
+                        RoundToInt(static_cast<float>(player.FreeClock().count())), player.Sequences(),
+                        RoundToInt(static_cast<float>(player.LongestSequence().count())))
+              << "first sample: " << samples.front().counts.Describe() << "\n"
+              << "last sample:  " << samples.back().counts.Describe() << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Stress, testing::Range(1, SeedCount + 1));
