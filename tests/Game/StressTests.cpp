@@ -557,7 +557,7 @@ private:
         if (rect == nullptr || canvas == nullptr || canvas->Outermost().space != CanvasSpace::Screen) {
             return std::nullopt;
         }
-        const Vec2 point(object.GetTransform().LocalToWorld() * Vec4(rect->LocalRect().Center(), 0, 1));
+        Vec2 point(object.GetTransform().LocalToWorld() * Vec4(rect->LocalRect().Center(), 0, 1));
         if (point.x < 0 || point.y < 0 || point.x > Screen().x || point.y > Screen().y) {
             return std::nullopt;
         }
