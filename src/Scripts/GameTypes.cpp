@@ -22,6 +22,7 @@
 #include "Scripts/Core/Combat/CoreGameParticlesService.h"
 #include "Scripts/Core/Combat/EnemySpawnerTimerPresenter.h"
 #include "Scripts/Core/Combat/HpBarPresenter.h"
+#include "Scripts/Core/Combat/LookAtCameraCanvasPresenterBase.h"
 #include "Scripts/Core/Combat/NightTimeChestEnemySpawner.h"
 #include "Scripts/Core/Combat/Orbits/OrbitRingRenderer.h"
 #include "Scripts/Core/Combat/Orbits/StonePlaceholderOrbitController.h"

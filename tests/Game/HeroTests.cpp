@@ -113,6 +113,8 @@ TEST_F(Hero, AtNightfallTheBeastTakesOverStillRunningWhileTheMusicTurnsAndItHowl
     EXPECT_TRUE(Part("Night body").IsActiveSelf());
     EXPECT_FALSE(Part("Day body").IsActiveSelf());
     EXPECT_TRUE(Part("Moonlight").IsActiveSelf());
+    const auto moonPitch = [] { return ToEuler(Part("Moonlight").GetTransform().Rotation()); };
+    EXPECT_LT(moonPitch().x, 5) << "the moon starts on the horizon";
     EXPECT_TRUE(Part("Transformation").IsActiveSelf());
     StepSeconds(0.2f);
     // The beast runs on at once, though no flag changed since nightfall.
@@ -122,6 +124,7 @@ TEST_F(Hero, AtNightfallTheBeastTakesOverStillRunningWhileTheMusicTurnsAndItHowl
     EXPECT_THAT(NewSounds(), ElementsAre("Night", "Howl"));
     StepSeconds(3);
     EXPECT_FALSE(Part("Transformation").IsActiveSelf());
+    EXPECT_THAT(moonPitch(), IsNear(Vec3(80, -90, -90))) << "and has risen within a second";
 
     Hold(InputControl::D, false);
     Clock().SkipTimer(-1);

@@ -188,6 +188,25 @@ TEST_F(Inventory, APageShowsItsWeaponAndWithoutNavigationHidesThePageButtons) {
     EXPECT_TRUE(root.FindChild("Content/Next button")->IsActiveSelf());
 }
 
+TEST_F(Inventory, TheUnlockedBannerShowsTheWeaponAtItsRaisedLevelAndClosesItselfFiveSecondsLater) {
+    const auto banner = [this](int weaponId) {
+        Loadout().CollectNewWeapon(weaponId, 1);
+        const Handle<Telvo::Meta::WeaponUnlockedPopup> popup = FindComponent<Telvo::Meta::WeaponUnlockedPopup>();
+        EXPECT_TRUE(popup);
+        std::vector<std::string> texts;
+        for (const char* label : {"Content/Title", "Content/Level", "Content/Type"}) {
+            texts.push_back(popup->GetObject().FindChild(label)->GetComponent<Label>()->text);
+        }
+        StepSeconds(4.9f);
+        EXPECT_TRUE(Popups().IsOpen<Telvo::Meta::WeaponUnlockedPopup>()) << "still up before five seconds";
+        StepUntil([] { return !Popups().IsOpen<Telvo::Meta::WeaponUnlockedPopup>(); }, 1);
+        return texts;
+    };
+    EXPECT_THAT(banner(12), ElementsAre(HasSubstr("Unlocked"), "Lvl. 1", "Type: Astral"));
+    EXPECT_THAT(banner(12), ElementsAre(HasSubstr("Upgraded"), "Lvl. 2", "Type: Astral"))
+        << "an owned weapon is levelled up before it is shown";
+}
+
 TEST_F(Inventory, TheEquipButtonSaysWhatTheLoadoutDidAfterEachTap) {
     CollectAll();
     auto& page = Popups().OpenPopUp<WeaponInfoPopup>();

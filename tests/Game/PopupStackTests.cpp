@@ -1,5 +1,6 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/World.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/Base/Services/PopupManager.h"
 #include "Scripts/Base/Services/TaskExecutorService.h"
@@ -179,6 +180,28 @@ TEST_F(PopupsAndTheStick, ADragUnderWaySurvivesAnyPopupsOpeningAndABannerLeavesT
     DragTo(LowerMiddle + Vec2(120, 0));
     EXPECT_GT(Walked(), 1) << "a banner leaves the stick under it free";
     Release();
+}
+
+TEST_F(PopupsAndTheStick, TheRingComesUnderTheThumbAndGoesBackUnderTheKnobStayingInSight) {
+    const Engine::Transform& ring = Named("Background").GetTransform();
+    const Engine::Transform& knob = Named("Handle").GetTransform();
+    const float& alpha = Named("Joystick").GetComponent<Engine::CanvasGroup>()->alpha;
+    const Vec2 rest(ring.Position());
+    EXPECT_EQ(Vec2(knob.Position()), rest);
+    EXPECT_EQ(alpha, 1);
+
+    const Vec2 thumb = LowerMiddle + Vec2(-150, 60);
+    Press(thumb);
+    EXPECT_THAT(Vec2(ring.Position()), IsNear(thumb));
+    // Within the stick's reach, which is 55 pixels in this window.
+    DragTo(thumb + Vec2(0, 40));
+    EXPECT_THAT(Vec2(ring.Position()), IsNear(thumb)) << "the ring stays where the press began";
+    EXPECT_THAT(Vec2(knob.Position()), IsNear(thumb + Vec2(0, 40)));
+    EXPECT_EQ(alpha, 1);
+    Release();
+    EXPECT_THAT(Vec2(ring.Position()), IsNear(rest));
+    EXPECT_THAT(Vec2(knob.Position()), IsNear(rest));
+    EXPECT_EQ(alpha, 1) << "the joystick shows between presses too";
 }
 
 TEST_F(PopupsAndTheStick, APressThatBeginsOnAButtonOrAPanelMovesNothing) {

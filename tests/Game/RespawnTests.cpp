@@ -1,3 +1,5 @@
+#include "Engine/Animation/Animator.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Label.h"
 #include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
@@ -61,6 +63,38 @@ TEST_F(Respawn, TheFallenHeroComesBackAtTheSpawnPointWithThreeFifthsOfItsHitPoin
     EXPECT_FALSE(PopupShown());
 }
 
+TEST_F(Respawn, TheCountdownShowsEachNumberForASecondTicksThriceAndClosesItself) {
+    View().TakeDamage(Stats().MaxHp() + 5);
+    StepUntil([] { return PopupShown(); }, 3);
+    const Handle<Label> count =
+        FindComponent<Telvo::Meta::RespawnPopup>()->GetObject().FindChild("Content/Count")->GetComponent<Label>();
+    // Each number the popup shows, and the game time at which it first showed it.
+    std::vector<std::pair<std::string, double>> shown{{count->text, Time::Now()}};
+    int ticks = 0;
+    const auto countTicks = [&] {
+        for (const auto& sound : Audio().TakeNew()) {
+            ticks += sound.name == "CountdownTick" ? 1 : 0;
+        }
+    };
+    countTicks();
+    while (PopupShown()) {
+        Step();
+        countTicks();
+        if (count && count->text != shown.back().first) {
+            shown.emplace_back(count->text, Time::Now());
+        }
+        ASSERT_LT(Time::Now() - shown.front().second, 6) << "the popup should have closed itself";
+    }
+    ASSERT_EQ(shown.size(), 4U);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].first, std::to_string(3 - static_cast<int>(i)));
+    }
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_NEAR(shown[i].second - shown[i - 1].second, 1, 0.05) << "before " << shown[i].first;
+    }
+    EXPECT_EQ(ticks, 3) << "one tick before each of the three waits, none at 0";
+}
+
 TEST_F(Respawn, DeathsDuringARespawnAreIgnoredAndTheNextOneAfterItCounts) {
     View().TakeDamage(Stats().MaxHp());
     StepSeconds(1.6F);
@@ -75,6 +109,32 @@ TEST_F(Respawn, DeathsDuringARespawnAreIgnoredAndTheNextOneAfterItCounts) {
     View().TakeDamage(1);
     EXPECT_THAT(Log().TakeLines(), testing::Contains("[RESPAWN]: player died"));
     StepSeconds(3.5F);
+}
+
+TEST_F(Respawn, AHeroFellingWhileRunningLiesDeadAndRunsOnOnceInControlAgain) {
+    Animator& body = *Hero().GetObject().FindChild("Day body")->GetComponent<Animator>();
+    Post(ControlChanged{InputControl::D, true});
+    StepSeconds(0.5F);
+    ASSERT_EQ(body.CurrentStateName(), "running");
+
+    View().TakeDamage(Stats().MaxHp());
+    StepSeconds(0.5F);
+    EXPECT_EQ(body.CurrentStateName(), "dead") << "the fall wins over the run that the stick still asks for";
+    const Vec3 fallenAt = Hero().GetTransform().Position();
+    StepSeconds(1.2F);
+    EXPECT_EQ(body.CurrentStateName(), "dead") << "also when put back at the spawn point";
+    EXPECT_LT(Distance(Hero().GetTransform().Position(), spawnPoint), 0.05F);
+    EXPECT_GT(Distance(fallenAt, spawnPoint), 4);
+
+    StepSeconds(1.5F);
+    ASSERT_TRUE(InControl());
+    EXPECT_EQ(body.CurrentStateName(), "running");
+    const Vec3 rose = Hero().GetTransform().Position();
+    StepSeconds(0.5F);
+    EXPECT_GT(Hero().GetTransform().Position().x - rose.x, 1);
+    Post(ControlChanged{InputControl::D, false});
+    StepSeconds(0.5F);
+    EXPECT_EQ(body.CurrentStateName(), "idle");
 }
 
 } // namespace

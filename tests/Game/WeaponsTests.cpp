@@ -1,7 +1,12 @@
+#include "Engine/CameraRig/CameraNoise.h"
+#include "Engine/Core/Format.h"
+#include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Base/GeneralEventBus.h"
 #include "Scripts/Base/Services/WeaponLoadoutService.h"
+#include "Scripts/Core/Combat/CoreGameParticlesService.h"
 #include "Scripts/Core/Combat/PassiveMapEntity.h"
 #include "Scripts/Core/Combat/Systems/CombatService.h"
 #include "Scripts/Core/Combat/Weapons/ClawWeaponSlot.h"
@@ -103,6 +108,24 @@ TEST_F(Weapons, ATargetInFrontIsPreferredAndOneThatGotAwayIsDropped) {
     EXPECT_THAT(hits, IsEmpty());
 }
 
+TEST_F(Weapons, EachHitJoltsTheCameraAndAKillingHitShakesItAsADeath) {
+    const CameraNoise& noise = *FindComponent<CameraNoise>();
+    const PassiveMapEntity& tough = Dummy(Ahead(1.6F));
+    StepUntil([&] { return !hits.empty(); }, 2);
+    EXPECT_GT(noise.amplitudeGain, 0) << "a hit that kills nothing jolts the camera";
+    tough.GetObject().Destroy();
+    StepSeconds(1);
+    ASSERT_EQ(noise.amplitudeGain, 0);
+
+    hits.clear();
+    const PassiveMapEntity& frail = Dummy(Ahead(1.6F), 1);
+    StepUntil([&] { return !hits.empty(); }, 2);
+    EXPECT_FALSE(frail.IsAlive());
+    EXPECT_EQ(noise.amplitudeGain, 1) << "the death's shake began inside the hit, and the hit's jolt is weaker";
+    StepSeconds(0.3F);
+    EXPECT_NEAR(noise.amplitudeGain, 0.4F, 0.05F) << "half a second's fade, not the jolt's";
+}
+
 TEST_F(Weapons, NoAttackWhileWeaponsAreOffOrTheEnemyIsHiddenAndNightMultipliesTheSnapshot) {
     PassiveMapEntity& enemy = Dummy(Ahead(1.6F));
     enemy.GetObject().SetActive(false);
@@ -166,10 +189,97 @@ TEST_F(Weapons, EveryClawOnBothBodiesStaysLockedPastItsHitMoment) {
     }
 }
 
+TEST_F(Weapons, TheStonesSpreadEvenlyRoundTheRingOfTheActiveBodyAndTheRingShowsOnlyWithAStone) {
+    auto& ring = *Hero().GetObject().FindChild("Orbit ring")->GetComponent<LineRenderer>();
+    const SceneObject& sparkles = *Hero().GetObject().FindChild("Orbit ring/Sparkles");
+    EXPECT_FALSE(ring.IsEnabled());
+    EXPECT_FALSE(sparkles.IsActiveSelf());
+
+    // Each equipped stone's place on the active body's ring, in degrees, in the order of the equipped map.
+    const auto places = [](std::string_view body) {
+        const std::map<PlayerWeaponSlot, std::string_view> names = {{PlayerWeaponSlot::Right, "R"},
+                                                                    {PlayerWeaponSlot::Left, "L"},
+                                                                    {PlayerWeaponSlot::MiddleRight, "MR"},
+                                                                    {PlayerWeaponSlot::MiddleLeft, "ML"}};
+        const Vec3 centre = Hero().GetObject().FindChild(Format("{}/Orbit centre", body))->GetTransform().Position();
+        std::vector<float> degrees;
+        for (const auto& [slot, weaponId] : Loadout().EquippedWeapons()) {
+            if (slot != PlayerWeaponSlot::Claw) {
+                const Vec3 place = Hero()
+                                       .GetObject()
+                                       .FindChild(Format("{}/Stone place {}", body, names.at(slot)))
+                                       ->GetTransform()
+                                       .Position();
+                degrees.push_back(Degrees(std::atan2(place.z - centre.z, place.x - centre.x)));
+            }
+        }
+        return degrees;
+    };
+    // Apart from the first, so that the ring's turning since the lay-out drops out.
+    const auto spacing = [&](std::string_view body) {
+        std::vector<float> apart;
+        const std::vector<float> degrees = places(body);
+        for (const float angle : degrees) {
+            apart.push_back(std::round(std::fmod(angle - degrees.front() + 720, 360.0F)));
+        }
+        return apart;
+    };
+
+    Loadout().CollectNewWeapon(9, 1);
+    Step();
+    EXPECT_TRUE(ring.IsEnabled());
+    EXPECT_TRUE(sparkles.IsActiveSelf());
+    ASSERT_THAT(places("Day body"), testing::SizeIs(1));
+    EXPECT_NEAR(places("Day body").front(), 45 * std::chrono::duration<float>(FrameTime).count(), 0.01F)
+        << "a lone stone starts at 0 and turns at 45 degrees a second";
+
+    Loadout().CollectNewWeapon(5, 1);
+    StepSeconds(0.5F);
+    EXPECT_THAT(spacing("Day body"), ElementsAre(0, 180));
+    Loadout().CollectNewWeapon(10, 1);
+    StepSeconds(0.5F);
+    EXPECT_THAT(spacing("Day body"), ElementsAre(0, 120, 240));
+
+    // Nightfall lays out the night body's places, which stood still by day.
+    Clock().SkipTimer(-1);
+    StepUntil([] { return !Clock().IsDay().Value(); });
+    StepSeconds(0.5F);
+    EXPECT_THAT(spacing("Night body"), ElementsAre(0, 120, 240));
+
+    Loadout().UnEquipWeapon(5);
+    StepSeconds(0.5F);
+    EXPECT_THAT(spacing("Night body"), ElementsAre(0, 180));
+    Loadout().UnEquipWeapon(9);
+    Loadout().UnEquipWeapon(10);
+    Step();
+    EXPECT_FALSE(ring.IsEnabled());
+    EXPECT_FALSE(sparkles.IsActiveSelf());
+}
+
+TEST_F(Weapons, ASlashPlaysAtOnceAndGoesBackToItsPoolSoonAfterItEnds) {
+    auto& pool = ServiceLocator::Find<Telvo::Gameplay::CoreGameParticlesService>().ClawSlashPool();
+    const Handle<ParticleSystem> first = pool.Get();
+    const Handle<ParticleSystem> second = pool.Get();
+    EXPECT_NE(first, second) << "a slash still playing is never handed out again";
+    EXPECT_TRUE(first->GetObject().IsActiveSelf());
+    EXPECT_TRUE(first->IsPlaying());
+
+    StepUntil([&] { return !first->IsPlaying(); }, 5);
+    const int frames = StepUntil([&] { return !first->GetObject().IsActiveSelf(); }, 1);
+    EXPECT_LE(frames, 7) << "its watch looks every 100 ms";
+    StepUntil([&] { return !second->GetObject().IsActiveSelf(); }, 1);
+    const Handle<ParticleSystem> again = pool.Get();
+    EXPECT_TRUE(again == first || again == second) << "a returned slash is taken again";
+    EXPECT_TRUE(again->IsPlaying());
+}
+
 TEST(ClawLock, IsTheDistanceBetweenClipAndCooldown) {
     EXPECT_EQ(ClawWeaponSlot::LockMilliseconds(1, 1, 0.8F), 200);
     EXPECT_EQ(ClawWeaponSlot::LockMilliseconds(1, 1, 1.5F), 500);
     EXPECT_EQ(ClawWeaponSlot::LockMilliseconds(0.7F, 2, 1), 400) << "the clip's speed scales its length";
+    // Halves go to the even neighbour.
+    EXPECT_EQ(ClawWeaponSlot::LockMilliseconds(0.0025F, 1, 0), 2);
+    EXPECT_EQ(ClawWeaponSlot::LockMilliseconds(0.0035F, 1, 0), 4);
 }
 
 } // namespace

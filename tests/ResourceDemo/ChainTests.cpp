@@ -85,6 +85,20 @@ TEST_F(Chain, TheSpaceKeyLeadsThroughAllThreeStationsToTheEnd) {
     EXPECT_FALSE(Panel().IsOpen());
 }
 
+TEST_F(Chain, TheSpaceKeyOpensAndClosesTheStationOnAlternatePresses) {
+    for (const bool open : {true, false, true, false}) {
+        Tap(InputControl::Space);
+        StepSeconds(0.5f);
+        EXPECT_EQ(Panel().IsOpen(), open);
+    }
+    // Handing the key to another station while this one is open closes this one first.
+    Tap(InputControl::Space);
+    StepSeconds(0.5f);
+    On<MouseClickRaycaster>("Hands").SetCurrentStation(&On<TaskStation>("Forge station"));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Panel().IsOpen());
+}
+
 TEST_F(Chain, ATaskCompletesOnceHoweverOftenItIsApplied) {
     Tap(InputControl::Space);
     StepSeconds(0.5f);

@@ -91,7 +91,8 @@ TEST_F(FinishedRecord, AFinishedChainLoadsAsFinished) {
     EXPECT_TRUE(tasks.IsCurrentTaskCompleted());
     EXPECT_EQ(tasks.GetCurrentTask()->taskTitle, "Raise the Golden Idol");
     EXPECT_EQ(tasks.taskPanel->AnchoredPosition().y, TaskManager::HiddenY);
-    EXPECT_THAT(tasks.GetSaveData(), HasSubstr("\"taskIndex\":3"));
+    // Written again, it is the record that was stored, the last task's counts included.
+    EXPECT_EQ(tasks.GetSaveData(), R"({"taskIndex":3,"requirementCounts":[10,4,2]})");
 }
 
 } // namespace

@@ -225,20 +225,28 @@ void TaskManager::LoadData(const std::string& json) {
     }
     _isLoadedFromSave = true;
     _currentTaskIndex = record->taskIndex;
-    if (TaskDataSO* task = TaskAt(_currentTaskIndex)) {
-        MakeCurrent(task);
-        if (record->requirementCounts && record->requirementCounts->size() == task->requirements.size()) {
-            for (std::size_t index = 0; index < task->requirements.size(); ++index) {
-                task->requirements[index].amountCollected = (*record->requirementCounts)[index];
+    // The counts go to the task that the record was written with, when they fit it; otherwise it starts afresh.
+    const auto takeCounts = [&record](TaskDataSO& task) {
+        task.ResetProgress();
+        if (record->requirementCounts && record->requirementCounts->size() == task.requirements.size()) {
+            for (std::size_t index = 0; index < task.requirements.size(); ++index) {
+                task.requirements[index].amountCollected = (*record->requirementCounts)[index];
             }
         }
+    };
+    if (TaskDataSO* task = TaskAt(_currentTaskIndex)) {
+        MakeCurrent(task);
+        takeCounts(*task);
         UpdateTaskUI();
         PlacePanel(ShownY);
     } else if (TaskCount() > 0) {
-        // Finished: the last task stays current and complete, and the panel stays away.
+        // Finished: the last task stays current and completed with its counts, and the panel stays away.
         _currentTaskIndex = static_cast<int>(TaskCount());
         _currentTask = TaskAt(_currentTaskIndex - 1);
         _isCurrentTaskCompleted = true;
+        if (_currentTask) {
+            takeCounts(*_currentTask);
+        }
         PlacePanel(HiddenY);
     } else {
         _currentTask = nullptr;

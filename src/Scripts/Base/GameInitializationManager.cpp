@@ -37,11 +37,11 @@ void GameInitializationManager::DeclareFields(Engine::Fields<GameInitializationM
         .Add("popupManager", &GameInitializationManager::popupManager)
         .Add("graphicsService", &GameInitializationManager::graphicsService)
         .Add("configurationsMaster", &GameInitializationManager::configurationsMaster)
-        .Add("sceneStreamingManagerService", &GameInitializationManager::sceneStreamingManagerService)
         .Add("uiResourceFlyAnimatorService", &GameInitializationManager::uiResourceFlyAnimatorService)
         .Add("playerController", &GameInitializationManager::playerController)
         .Add("particlesService", &GameInitializationManager::particlesService)
         .Add("cameraShakeService", &GameInitializationManager::cameraShakeService)
+        .Add("sceneStreamingManagerService", &GameInitializationManager::sceneStreamingManagerService)
         .Add("bgMusicService", &GameInitializationManager::bgMusicService)
         .Add("taskExecutorService", &GameInitializationManager::taskExecutorService);
 }
@@ -76,7 +76,7 @@ Engine::Task<> GameInitializationManager::Init() {
 
     co_await Engine::Milliseconds(1000);
     Log::Info("[GameInitializationManager]: initialization done");
-    co_await ::Project::Base::SceneManagerUtils::LoadScene(startingScene);
+    co_await ::Project::Base::SceneManagerUtils::LoadScene(startingScene, Engine::LoadMode::Single, true, 0, {[] {}});
 }
 
 template <class T>

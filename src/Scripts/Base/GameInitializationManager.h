@@ -54,11 +54,11 @@ private:
     Engine::Handle<Telvo::Base::PopupManager> popupManager;
     Engine::Handle<Duskar::Core::Graphics::GraphicsService> graphicsService;
     Engine::Handle<Models::ConfigurationsMaster> configurationsMaster;
-    Engine::Handle<Duskar::Core::World::SceneStreamingManagerService> sceneStreamingManagerService;
     Engine::Handle<Ui::Utils::UiResourceFlyAnimatorService> uiResourceFlyAnimatorService;
     Engine::Handle<Gameplay::PlayerCharacterPresenter> playerController;
     Engine::Handle<Telvo::Gameplay::CoreGameParticlesService> particlesService;
     Engine::Handle<CoreGame::Utils::CameraShakeService> cameraShakeService;
+    Engine::Handle<Duskar::Core::World::SceneStreamingManagerService> sceneStreamingManagerService;
     Engine::Handle<BgMusicService> bgMusicService;
     Engine::Handle<Meta::TaskExecutorService> taskExecutorService;
 

@@ -44,8 +44,8 @@ void FixedPositionFloatingIndicatorsPresenter::DeclareFields(
 void FixedPositionFloatingIndicatorsPresenter::OnStart() {
     _statsIconsContainer = ServiceLocator::Find<Telvo::Models::ConfigurationsMaster>().statsIconsContainer;
     _pooledIndicators.emplace(Engine::ObjectPool<HudFloatingIndicator>::Options{
-        // Made below the presenter, so that a copy belongs to the HUD from the start; it moves to its place at once.
-        .create = [this] { return Engine::Handle(Engine::Instantiate(*templateIndicator, &GetObject())); }});
+        // Made free of any parent: the copy joins the HUD under its anchor as soon as it is taken.
+        .create = [this] { return Engine::Handle(Engine::Instantiate(*templateIndicator)); }});
 
     using Id = GeneralEventBus::EventId;
     GeneralEventBus::RegisterListener(Id::PlayerGotDamage, *this, [this](const std::any& data) {

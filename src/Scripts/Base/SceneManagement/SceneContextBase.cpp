@@ -21,9 +21,7 @@ Engine::Task<> SceneContextBase::Setup(bool spawnPlayer) {
         hero->Spawn(spawnPoint->Position());
     }
     // Before streaming starts, so that the mini-map hears of the first area.
-    if (const auto miniMap = Engine::FindComponent<UI::MiniMapPresenter>()) {
-        miniMap->Setup();
-    }
+    Engine::FindComponent<UI::MiniMapPresenter>()->Setup();
     co_await Engine::Milliseconds(100);
     Engine::FindComponent<UI::SplashCanvasPresenter>(Engine::Inactive::Include)->GetObject().SetActive(false);
     ServiceLocator::Find<Core::World::SceneStreamingManagerService>().Setup(sceneName);

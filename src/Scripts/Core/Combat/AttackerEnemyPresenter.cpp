@@ -22,9 +22,6 @@ using Engine::Vec3;
 
 namespace {
 
-constexpr std::string_view IdleAnimationTrigger = "idle";
-constexpr std::string_view RunAnimationTrigger = "run";
-constexpr std::string_view AttackAnimationTrigger = "attack";
 /// How long the controller stays off after a spawn, so that the placement holds before anything moves it.
 constexpr int ControllerOffMilliseconds = 100;
 

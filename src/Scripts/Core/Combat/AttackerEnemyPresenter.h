@@ -5,6 +5,8 @@
 #include "Engine/Physics/CharacterController.h"
 #include "Scripts/Core/Combat/PassiveMapEntity.h"
 
+#include <string_view>
+
 namespace Telvo::Gameplay {
 class PlayerHpView;
 namespace Animation {
@@ -44,6 +46,11 @@ public:
     static constexpr float SidestepDuration = 0.4f;
     /// Within this of its target it stands still.
     static constexpr float ArrivalDeadzone = 0.3f;
+
+    /// The body's animator triggers; its idling and running states on layer 0 carry the same names.
+    static constexpr std::string_view IdleAnimationTrigger = "idle";
+    static constexpr std::string_view RunAnimationTrigger = "run";
+    static constexpr std::string_view AttackAnimationTrigger = "attack";
 
     static void DeclareFields(Engine::Fields<AttackerEnemyPresenter>& fields);
 

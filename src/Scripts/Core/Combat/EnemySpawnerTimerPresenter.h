@@ -2,7 +2,7 @@
 
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
-#include "Scripts/Core/Combat/HpBarPresenter.h"
+#include "Scripts/Core/Combat/LookAtCameraCanvasPresenterBase.h"
 
 namespace Duskar::Core::Combat {
 

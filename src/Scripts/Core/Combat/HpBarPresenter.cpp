@@ -86,10 +86,4 @@ void HpBarPresenter::OnLateUpdate() {
     }
 }
 
-void LookAtCameraCanvasPresenterBase::TurnToCamera() {
-    if (const auto camera = MainCameraTransform()) {
-        FaceTheView(GetTransform(), *camera);
-    }
-}
-
 } // namespace Duskar::Core::Combat

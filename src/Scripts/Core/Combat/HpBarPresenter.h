@@ -34,14 +34,4 @@ private:
     Engine::Handle<Engine::Transform> _cam;
 };
 
-/// A canvas in the world that turns to the camera's direction once, when it starts.
-class LookAtCameraCanvasPresenterBase : public Engine::Component {
-protected:
-    /// Parallel to the view of the main camera as it is now.
-    void TurnToCamera();
-
-private:
-    void OnStart() override { TurnToCamera(); }
-};
-
 } // namespace Duskar::Core::Combat

@@ -19,9 +19,8 @@ void GeneralAnalyticsDataTrackerService::PersistentData::DeclareFields(Engine::F
 }
 
 GeneralAnalyticsDataTrackerService::GeneralAnalyticsDataTrackerService()
-    : _sessionId(Engine::Guid::New()),
-      _persistentData(
-          ServiceLocator::Find<IPersistentDataService>().TryLoad<PersistentData>(PKey).value_or(PersistentData())) {
+    : _sessionId(Engine::Guid::New()), _persistentDataService(&ServiceLocator::Find<IPersistentDataService>()) {
+    _persistentData = _persistentDataService->TryLoad<PersistentData>(PKey).value_or(PersistentData());
     GeneralEventBus::RegisterListener(GeneralEventBus::EventId::AreaUnlocked, *this, [this](const std::any& data) {
         if (const auto* scene = std::any_cast<SceneName>(&data)) {
             OnAreaUnlocked(*scene);
@@ -69,7 +68,7 @@ void GeneralAnalyticsDataTrackerService::OnAreaUnlocked(SceneName scene) {
 }
 
 void GeneralAnalyticsDataTrackerService::Save() const {
-    ServiceLocator::Find<IPersistentDataService>().Save(PKey, _persistentData);
+    _persistentDataService->Save(PKey, _persistentData);
 }
 
 } // namespace Telvo::Project::Base::Analytics

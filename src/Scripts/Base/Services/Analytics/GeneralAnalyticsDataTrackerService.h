@@ -11,6 +11,10 @@
 #include <optional>
 #include <string>
 
+namespace Telvo::Modules::PersistentData {
+class IPersistentDataService;
+}
+
 namespace Telvo::Project::Base::Analytics {
 
 /// The play counters that the analytics events and the stats popup report: an identifier of this launch, the
@@ -52,6 +56,7 @@ private:
 
     Engine::Guid _sessionId;
     PersistentData _persistentData;
+    Modules::PersistentData::IPersistentDataService* _persistentDataService;
 };
 
 } // namespace Telvo::Project::Base::Analytics

@@ -23,9 +23,9 @@ void OrbitRingRenderer::OnStart() {
     line->SetUseWorldSpace(false);
     line->SetPositionCount(segments);
     PlacePoints(0);
-    auto& loadout = ServiceLocator::Find<WeaponLoadoutService>();
-    loadout.WeaponEquipped.Subscribe(*this, [this](int) { UpdateVisibility(); });
-    loadout.WeaponUnEquipped.Subscribe(*this, [this](int) { UpdateVisibility(); });
+    _weaponLoadoutService = &ServiceLocator::Find<WeaponLoadoutService>();
+    _weaponLoadoutService->WeaponEquipped.Subscribe(*this, [this](int) { UpdateVisibility(); });
+    _weaponLoadoutService->WeaponUnEquipped.Subscribe(*this, [this](int) { UpdateVisibility(); });
     UpdateVisibility();
 }
 
@@ -35,7 +35,7 @@ void OrbitRingRenderer::OnUpdate() {
 
 void OrbitRingRenderer::UpdateVisibility() {
     int stones = 0;
-    for (const auto& [slot, weaponId] : ServiceLocator::Find<WeaponLoadoutService>().EquippedWeapons()) {
+    for (const auto& [slot, weaponId] : _weaponLoadoutService->EquippedWeapons()) {
         stones += slot != PlayerWeaponSlot::Claw ? 1 : 0;
     }
     line->SetEnabled(stones > 0);

@@ -3,6 +3,10 @@
 #include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Scene/SceneObject.h"
 
+namespace Telvo::Project::Base {
+class WeaponLoadoutService;
+}
+
 namespace Duskar::Core::Combat {
 
 /// The waving ring around the hero that shows while at least one stone is equipped. The ring lies in the line's local
@@ -27,6 +31,7 @@ private:
     float bobAmount = 0.15F;
     /// Radians a second.
     float waveSpeed = 1;
+    Telvo::Project::Base::WeaponLoadoutService* _weaponLoadoutService = nullptr;
 };
 
 } // namespace Duskar::Core::Combat

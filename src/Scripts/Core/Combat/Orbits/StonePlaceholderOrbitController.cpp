@@ -7,15 +7,15 @@ namespace Duskar::Core::Combat {
 using Telvo::Project::Base::WeaponLoadoutService;
 
 void StonePlaceholderOrbitController::OnStart() {
-    auto& loadout = ServiceLocator::Find<WeaponLoadoutService>();
+    _weaponLoadoutService = &ServiceLocator::Find<WeaponLoadoutService>();
     SetupStoneOrbits();
-    loadout.WeaponUnEquipped.Subscribe(*this, [this](int) { SetupStoneOrbits(); });
-    loadout.WeaponEquipped.Subscribe(*this, [this](int) { SetupStoneOrbits(); });
+    _weaponLoadoutService->WeaponUnEquipped.Subscribe(*this, [this](int) { SetupStoneOrbits(); });
+    _weaponLoadoutService->WeaponEquipped.Subscribe(*this, [this](int) { SetupStoneOrbits(); });
     Telvo::Gameplay::DayNightCycleService::IsDay().Subscribe(*this, [this](bool) { SetupStoneOrbits(); });
 }
 
 void StonePlaceholderOrbitController::SetupStoneOrbits() {
-    const auto& equipped = ServiceLocator::Find<WeaponLoadoutService>().EquippedWeapons();
+    const auto& equipped = _weaponLoadoutService->EquippedWeapons();
     int stones = 0;
     for (const auto& [slot, weaponId] : equipped) {
         stones += slot != PlayerWeaponSlot::Claw ? 1 : 0;

@@ -1,6 +1,7 @@
 #include "Scripts/Core/Combat/Weapons/ClawWeaponSlot.h"
 
 #include "Engine/Core/Random.h"
+#include "Engine/Math/Numbers.h"
 #include "Engine/Routines/Waits.h"
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Base/Services/WeaponLoadoutService.h"
@@ -25,8 +26,7 @@ void ClawWeaponSlot::DeclareFields(Engine::Fields<ClawWeaponSlot>& fields) {
 }
 
 int ClawWeaponSlot::LockMilliseconds(float duration, float clipSpeed, float weaponCoolDown) {
-    const float milliseconds = std::abs(duration * clipSpeed - weaponCoolDown) * 1000;
-    return static_cast<int>(std::nearbyint(std::min(milliseconds, 1e9F)));
+    return Engine::RoundToInt(std::abs(duration * clipSpeed - weaponCoolDown) * 1000);
 }
 
 void ClawWeaponSlot::OnStart() {

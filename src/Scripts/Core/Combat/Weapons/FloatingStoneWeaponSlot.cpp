@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Math/Numbers.h"
 #include "Engine/Routines/Waits.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Tweening/Tween.h"
@@ -72,7 +73,7 @@ Engine::Task<> FloatingStoneWeaponSlot::PlayAttackAnimation(Engine::Handle<Engin
     const float sideStep = Range(0.15F, 0.35F);
     const float lift = Range(0.25F, 0.4F);
     Engine::Tween::Rotation(flying, Engine::Random::InsideUnitSphere() * 180.0F, lift, Engine::Turn::Full);
-    co_await Engine::Milliseconds(static_cast<int>(lift * 800));
+    co_await Engine::Milliseconds(Engine::TruncateToInt(lift * 800));
     if (flying) {
         Engine::Tween::Path(flying, {start, (start + hover) * 0.5F + side * sideStep, hover}, lift, 10)
             .WithEase(Engine::Ease::OutBack);

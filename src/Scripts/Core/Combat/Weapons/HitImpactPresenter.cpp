@@ -3,6 +3,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Routines/Waits.h"
 #include "Engine/Scene/Instantiate.h"
+#include "Engine/Scene/Scenes.h"
 #include "Scripts/Base/GeneralEventBus.h"
 #include "Scripts/Base/Services/CameraShakeService.h"
 #include "Scripts/Core/Combat/CoreGameParticlesService.h"
@@ -32,6 +33,7 @@ void HitImpactPresenter::OnCreate() {
 }
 
 void HitImpactPresenter::OnStart() {
+    _cameraNoise = Engine::FindComponent<Engine::CameraNoise>();
     GeneralEventBus::RegisterListener(GeneralEventBus::EventId::PlayerDamageDone, *this, [this](const std::any& data) {
         OnHit(std::any_cast<const PlayerDamageDoneData&>(data));
     });
@@ -44,8 +46,12 @@ void HitImpactPresenter::OnHit(const PlayerDamageDoneData& hit) {
     } else {
         Show(*_bursts, hit.targetPosition);
     }
-    // A weaker shake never cuts a stronger one short, such as a death's.
-    ServiceLocator::Find<CoreGame::Utils::CameraShakeService>().Shake(shakeAmplitude, 1, shakeSeconds);
+    // A killing hit has started the death's shake before this hears of it, and the shake service lets any shake
+    // replace one that has not yet run its first frame. So the jolt asks the camera: it never cuts a stronger shake
+    // short.
+    if (!_cameraNoise || _cameraNoise->amplitudeGain < shakeAmplitude) {
+        ServiceLocator::Find<CoreGame::Utils::CameraShakeService>().Shake(shakeAmplitude, 1, shakeSeconds);
+    }
 }
 
 void HitImpactPresenter::Show(Pool& pool, const Engine::Vec3& where) {

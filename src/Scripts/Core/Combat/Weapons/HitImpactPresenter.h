@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Audio/SoundManager.h"
+#include "Engine/CameraRig/CameraNoise.h"
 #include "Engine/Core/ObjectPool.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Routines/Task.h"
@@ -34,6 +35,8 @@ private:
     float shakeAmplitude = 0.35F;
     float shakeSeconds = 0.15F;
 
+    /// What the camera shake drives: the jolt reads it to leave a stronger shake alone.
+    Engine::Handle<Engine::CameraNoise> _cameraNoise;
     std::optional<Pool> _sparks;
     std::optional<Pool> _bursts;
 };
