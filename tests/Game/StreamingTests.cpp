@@ -188,6 +188,15 @@ TEST_F(Streamed, TheSweepUnloadsStrayAreasButStopsAtAnyOtherScene) {
     StepSeconds(3);
     EXPECT_EQ(Copies(SceneName::Scene_3), 1) << "the sweep ends at the yard, which is first in the list";
     EXPECT_TRUE(Scenes::IsLoaded("_ShowCaseLevel"));
+
+    // Once streaming wants the stray, it takes it over, and unloads it when it is no longer wanted.
+    HeroAt(58);
+    Settle();
+    EXPECT_EQ(AllCopies(), (std::array{0, 1, 1})) << "never a second copy";
+    HeroAt(40);
+    Settle();
+    EXPECT_EQ(AllCopies(), (std::array{0, 1, 0}));
+    EXPECT_TRUE(Log().TakeErrors().empty());
 }
 
 class StreamedFromTheYard : public Streamed {

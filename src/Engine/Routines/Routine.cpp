@@ -37,9 +37,11 @@ RoutineOutcome::~RoutineOutcome() {
 Routine::Routine(Object* owner, std::shared_ptr<RoutineOutcome> outcome)
     : _outcome(std::move(outcome)), _hasOwner(owner != nullptr) {
     Link(owner != nullptr ? *owner : Runtime::Current().Routines());
+    ++_count;
 }
 
 Routine::~Routine() {
+    --_count;
     Unlink();
 }
 

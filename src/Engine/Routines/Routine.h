@@ -73,6 +73,9 @@ public:
         }
     }
 
+    /// How many routines are running, in every launch; for watching that nothing piles up.
+    static std::size_t Count() { return _count; }
+
     /// How long after its due time the routine's last wait ended.
     Duration Lateness() const { return _lateness; }
 
@@ -101,6 +104,8 @@ private:
     std::shared_ptr<RoutineOutcome> End();
     void Link(Object& owner);
     void Unlink();
+
+    static inline std::size_t _count = 0;
 
     bool _isWaiting = false;
     bool _mustStop = false;

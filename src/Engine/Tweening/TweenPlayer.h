@@ -19,6 +19,8 @@ public:
     void CompleteAllDriving(ObjectId target);
     /// Drops them all without any callback.
     void Clear() { _playing.clear(); }
+    /// How many are playing, those that ended this frame included; for watching that nothing piles up.
+    std::size_t Count() const { return _playing.size(); }
 
 private:
     template <class Action>

@@ -109,6 +109,10 @@ void SceneStreamingManagerService::LoadRequired(const std::vector<SceneName>& re
             continue;
         }
         _loadedScenes.insert(sceneName);
+        // Loaded by other means, such as the testers' panel: streaming takes it over rather than load a second copy.
+        if (Engine::Scenes::IsLoaded(NameOf(sceneName))) {
+            continue;
+        }
         // Wanted again before the load asked for earlier has finished: that load serves.
         if (_loadingScenes.insert(sceneName).second) {
             Run(LoadAndSettle(sceneName));
