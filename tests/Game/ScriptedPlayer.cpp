@@ -231,7 +231,7 @@ void ScriptedPlayer::WatchProgress() {
     for (int area = 0; area < 3; ++area) {
         if (!_bossDown[area] && states.IsSpawnerRegistered(Bosses[area]) && !states.IsAlive(Bosses[area])) {
             _bossDown[area] = true;
-            Note(Format("boss {0} fell", Bosses[area]));
+            Note(Format("boss {0} fell, leaving {1} hit points", Bosses[area], Stats().Hp()));
             if (area == 2) {
                 _diary.lastBossAt = _diary.seconds;
             }
@@ -355,6 +355,10 @@ std::optional<ScriptedPlayer::Target> ScriptedPlayer::Choose() {
         if (Area(where) != _area) {
             continue;
         }
+        // With the way on open, what is left here waits.
+        if (_area <= 2 && _diary.gateOpened[_area - 1] && _fighting != spawner->SpawnerId()) {
+            continue;
+        }
         if (boss && !ReadyForBoss(_area)) {
             continue;
         }
@@ -445,6 +449,15 @@ bool ScriptedPlayer::HandleInventory() {
             }
         }
         const auto* claw = clawId >= 0 ? Loadout().GetWeaponData(clawId) : nullptr;
+        // A fifth stone takes the place of the first stone in the loadout's order.
+        const Duskar::Core::Combat::WeaponDataController* givenUp = nullptr;
+        int stones = 0;
+        for (const auto& [slot, id] : equipped) {
+            if (slot != Duskar::Core::Combat::PlayerWeaponSlot::Claw) {
+                givenUp = givenUp != nullptr ? givenUp : Loadout().GetWeaponData(id);
+                ++stones;
+            }
+        }
         for (const auto& weapon : Loadout().UnlockedWeapons()) {
             const int id = weapon->WeaponConfig().id;
             if (worn(id) || _equipAsked.contains(id * 100 + weapon->Level().Value())) {
@@ -453,7 +466,8 @@ bool ScriptedPlayer::HandleInventory() {
             const bool isClaw = weapon->WeaponConfig().category == Duskar::Configs::MainCharacterWeaponCategory::Claw;
             if (isClaw && (claw == nullptr || DamagePerSecond(*weapon) > DamagePerSecond(*claw))) {
                 _inventoryWeapon = id;
-            } else if (!isClaw) {
+            } else if (!isClaw && (stones < 4 || givenUp == nullptr ||
+                                   DamagePerSecond(*weapon) > DamagePerSecond(*givenUp) * 1.05F)) {
                 _inventoryWeapon = id;
             } else {
                 continue;
@@ -472,6 +486,13 @@ bool ScriptedPlayer::HandleInventory() {
         return true;
     }
     _nextTapAt = _diary.seconds + 0.8;
+    if (_inventoryStep != _lastInventoryStep) {
+        _lastInventoryStep = _inventoryStep;
+        _inventoryStepAt = _diary.seconds;
+    } else if (_inventoryStep < 4 && _diary.seconds - _inventoryStepAt > 4) {
+        Note(Format("gave up on the inventory at step {0}", _inventoryStep));
+        _inventoryStep = 5;
+    }
     const auto top = [this]() -> Window* { return _popups.empty() ? nullptr : _popups.back().Get(); };
     const auto topIs = [this]<class T>() { return !_popups.empty() && _popups.back().As<T>(); };
     switch (_inventoryStep) {
@@ -488,8 +509,34 @@ bool ScriptedPlayer::HandleInventory() {
                     icon->GetObject().GetComponent<RectTransform>() != nullptr) {
                     LetGo();
                     const auto& rect = *icon->GetObject().GetComponent<RectTransform>();
-                    _harness.Tap(
-                        Vec2(icon->GetTransform().LocalToWorld() * Vec4(rect.LocalRect().Center(), 0, 1)));
+                    const Vec2 point(icon->GetTransform().LocalToWorld() * Vec4(rect.LocalRect().Center(), 0, 1));
+                    // An icon below or above the list's window: the list is dragged, as a thumb drags it.
+                    SceneObject* list = Find("Weapons", &top()->GetObject());
+                    if (list != nullptr) {
+                        const auto& frame = *list->GetComponent<RectTransform>();
+                        const Mat4 toScreen = list->GetTransform().LocalToWorld();
+                        const Vec2 low(toScreen * Vec4(frame.LocalRect().min, 0, 1));
+                        const Vec2 high(toScreen * Vec4(frame.LocalRect().max, 0, 1));
+                        const Vec2 middle = (low + high) * 0.5F;
+                        const float below = (low.y + 50) - point.y;
+                        const float above = point.y - (high.y - 50);
+                        if (below > 0 || above > 0) {
+                            const float by = std::clamp(below > 0 ? below + 20 : -(above + 20), -150.0F, 150.0F);
+                            _harness.Post(PointerMoved{middle});
+                            _harness.Post(ControlChanged{InputControl::Press, true});
+                            for (int step = 1; step <= 6; ++step) {
+                                _harness.Step();
+                                _harness.Post(PointerMoved{middle + Vec2(0, by * static_cast<float>(step) / 6)});
+                            }
+                            _harness.Step();
+                            _harness.Post(ControlChanged{InputControl::Press, false});
+                            _diary.seconds += 7.0 / 60;
+                            _inventoryStepAt = _diary.seconds;
+                            return true;
+                        }
+                    }
+                    Note(Format("taps the icon of weapon {0} at {1}, {2}", _inventoryWeapon, point.x, point.y));
+                    _harness.Tap(point);
                     _inventoryStep = 3;
                     return true;
                 }
@@ -616,7 +663,8 @@ void ScriptedPlayer::Think() {
         if (target->boss && !_fightingBoss) {
             _fightingBoss = true;
             _winsAtLastBossTry = _diary.wins;
-            Note(Format("takes on boss {0} by {1}", *_fighting, IsDay() ? "day" : "night"));
+            Note(Format("takes on boss {0} by {1}: {2} hit points against its {3}", *_fighting,
+                        IsDay() ? "day" : "night", Stats().Hp(), target->spawner->Enemy()->MaxHp()));
         }
         Walk(target->where, 1.8F);
         return;

@@ -129,6 +129,8 @@ private:
     std::set<int> _equipAsked;
     int _inventoryStep = 0;
     int _inventoryWeapon = -1;
+    int _lastInventoryStep = 0;
+    double _inventoryStepAt = 0;
 };
 
 } // namespace Testing
