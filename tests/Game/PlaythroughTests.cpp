@@ -1,6 +1,10 @@
 #include "Engine/Scene/Scenes.h"
 #include "Game/ScriptedPlayer.h"
+#include "Scripts/Core/Combat/EnemySpawnerBase.h"
+#include "Scripts/Core/Combat/PassiveEnemyPresenterBase.h"
+#include "Scripts/Core/Combat/Systems/EnemiesStateManagerService.h"
 #include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
+#include "Scripts/Core/PlayerCharacter/PlayerStatsService.h"
 #include "Support/GameTest.h"
 
 #include <chrono>
@@ -86,6 +90,119 @@ TEST_P(PlaythroughSeeds, FromAnEmptySaveToTheLastBossWithTheStickAndTheButtonsOn
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughSeeds, testing::Values(1, 2, 3));
+
+/// The first gate's guardian against the scripted player, who walks up to it and fights to the end.
+class Guardian : public GameTest {
+protected:
+    static constexpr int GuardianId = 109;
+
+    void SetUp() override { Relaunch(); }
+    void Relaunch() {
+        LaunchWith();
+        StepUntil([] { return HeroShown(); }, 60);
+    }
+    static bool HeroShown() {
+        const auto hero = FindComponent<Telvo::Gameplay::PlayerCharacterPresenter>(Inactive::Include);
+        return hero && hero->GetObject().IsActiveInHierarchy() && !Scenes::IsLoaded("Initializer");
+    }
+    static bool GuardianAlive() {
+        return ServiceLocator::Find<Duskar::Core::Combat::EnemiesStateManagerService>().IsAlive(GuardianId);
+    }
+    static bool IsDay() { return Telvo::Gameplay::DayNightCycleService::IsDay().Value(); }
+
+    struct Fight {
+        bool heroWon = false;
+        /// Of the hero's maximum, at the end.
+        float hpLeft = 0;
+        /// While the two were within reach of each other.
+        double closeSeconds = 0;
+        float guardianHpLost = 0;
+        float guardianMaxHp = 0;
+        /// Of the guardian's hit points, each second within reach.
+        double Pace() const { return guardianHpLost / std::max(closeSeconds, 0.1) / guardianMaxHp; }
+    };
+    /// From where the hero stands, at the start of a day or of a night.
+    Fight FightIt(ScriptedPlayer& player, bool byNight) {
+        StepUntil([byNight] { return IsDay() != byNight; }, 200);
+        player.onlyTarget = GuardianId;
+        player.retreats = false;
+        const int deaths = player.Notes().deaths;
+        Fight fight;
+        const auto over = [&] {
+            const auto hero = FindComponent<Telvo::Gameplay::PlayerCharacterPresenter>();
+            for (const auto& spawner : FindComponents<Duskar::Core::Combat::EnemySpawnerBase>()) {
+                const auto guardian = spawner->Enemy();
+                if (spawner->SpawnerId() == GuardianId && hero && guardian && guardian->IsAlive() &&
+                    Distance(hero->GetTransform().Position(), guardian->Position()) < 4) {
+                    fight.closeSeconds += 1.0 / 60;
+                    fight.guardianHpLost = guardian->MaxHp() - guardian->Hp();
+                    fight.guardianMaxHp = guardian->MaxHp();
+                }
+            }
+            return player.Notes().deaths > deaths || !GuardianAlive();
+        };
+        EXPECT_TRUE(player.PlayUntil(over, player.Notes().seconds + 240)) << player.Summary();
+        fight.heroWon = !GuardianAlive();
+        if (fight.heroWon) {
+            fight.guardianHpLost = fight.guardianMaxHp;
+        }
+        const auto& stats = ServiceLocator::Find<Telvo::Gameplay::PlayerStatsService>();
+        fight.hpLeft = std::max(stats.Hp(), 0.0F) / stats.MaxHp();
+        return fight;
+    }
+
+    /// The records that make the hero what it is, and the enemies' state.
+    std::map<std::string, std::string> TakeRecords() {
+        std::map<std::string, std::string> records;
+        for (const char* key : {"PlayerStatsService_v1", "WeaponLoadoutService_v1", "EnemiesStateManagerService_v1"}) {
+            records[key] = Save().Read(key);
+        }
+        return records;
+    }
+    void PutBack(const std::map<std::string, std::string>& records) {
+        Quit();
+        for (const auto& [key, value] : records) {
+            if (value.empty()) {
+                Save().Delete(key);
+            } else {
+                Save().Write(key, value);
+            }
+        }
+        Relaunch();
+    }
+};
+
+TEST_F(Guardian, AFreshHeroThatRunsStraightAtItLosesByDayAndByNight) {
+    for (const bool byNight : {false, true}) {
+        const auto records = TakeRecords();
+        ScriptedPlayer player(*this, [this] { Relaunch(); });
+        const Fight fight = FightIt(player, byNight);
+        EXPECT_FALSE(fight.heroWon) << (byNight ? "by night" : "by day");
+        EXPECT_GT(fight.closeSeconds, 1) << "it reached the guardian";
+        EXPECT_LT(fight.guardianHpLost, 0.5F * fight.guardianMaxHp);
+        EXPECT_THAT(player.Notes().errors, IsEmpty());
+        PutBack(records);
+    }
+}
+
+TEST_F(Guardian, AHeroThatHasGrownForSomeMinutesLosesToItByDayAndBeatsItByNight) {
+    ScriptedPlayer player(*this, [this] { Relaunch(); });
+    player.takesOnBosses = false;
+    EXPECT_FALSE(player.PlayUntil([] { return false; }, 4 * 60));
+    const auto grown = TakeRecords();
+    const Fight byDay = FightIt(player, false);
+    PutBack(grown);
+    ScriptedPlayer again(*this, [this] { Relaunch(); });
+    const Fight byNight = FightIt(again, true);
+
+    EXPECT_FALSE(byDay.heroWon) << player.Summary();
+    EXPECT_TRUE(byNight.heroWon) << again.Summary();
+    EXPECT_GT(byNight.hpLeft, 0.2F);
+    EXPECT_GT(byNight.Pace(), 2 * byDay.Pace()) << "it falls at least twice as fast";
+    EXPECT_GT(byDay.closeSeconds, 5) << "it did come to blows";
+    EXPECT_THAT(player.Notes().errors, IsEmpty());
+    EXPECT_THAT(again.Notes().errors, IsEmpty());
+}
 
 } // namespace
 } // namespace Testing

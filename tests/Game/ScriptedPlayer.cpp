@@ -306,6 +306,9 @@ void ScriptedPlayer::Walk(const Vec3& to, float closeEnough) {
         _sidestep = {std::cos(angle), std::sin(angle)};
         _sidestepUntil = _diary.seconds + 0.8;
         _lastProgressTime = _diary.seconds;
+        // The thumb lifts and comes down again, in case the stick never took the press.
+        LetGo();
+        _walking = true;
         Steer(_sidestep);
         return;
     }
@@ -359,7 +362,7 @@ std::optional<ScriptedPlayer::Target> ScriptedPlayer::Choose() {
         if (_area <= 2 && _diary.gateOpened[_area - 1] && _fighting != spawner->SpawnerId()) {
             continue;
         }
-        if (boss && !ReadyForBoss(_area)) {
+        if (boss && (!takesOnBosses || !ReadyForBoss(_area))) {
             continue;
         }
         float score = Distance(Flat(where), Flat(at));
@@ -658,6 +661,11 @@ void ScriptedPlayer::Think() {
     }
 
     const std::optional<Target> target = Choose();
+    if (std::getenv("PLAYER_DEBUG") != nullptr && std::fmod(_diary.seconds, 5) < ThinkEvery) {
+        Note(Format("at {0} {1}, hp {2}, target {3} at {4} {5} hp {6}", at.x, at.z, Stats().Hp(),
+                    target ? target->spawner->SpawnerId() : 0, target ? target->where.x : 0,
+                    target ? target->where.z : 0, target ? target->spawner->Enemy()->Hp() : 0));
+    }
     if (target) {
         _fighting = target->spawner->SpawnerId();
         if (target->boss && !_fightingBoss) {

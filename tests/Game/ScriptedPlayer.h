@@ -61,6 +61,8 @@ public:
     std::optional<int> onlyTarget;
     /// When false it fights to the end, however hurt.
     bool retreats = true;
+    /// When false it leaves the bosses alone.
+    bool takesOnBosses = true;
 
     const Diary& Notes() const { return _diary; }
     std::string Summary() const;
