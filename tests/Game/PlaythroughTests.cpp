@@ -71,8 +71,7 @@ TEST_P(PlaythroughSeeds, FromAnEmptySaveToTheLastBossWithTheStickAndTheButtonsOn
     player.QuitAndRelaunch();
     ASSERT_TRUE(reached("the last boss", [&] { return notes.lastBossAt.has_value(); }, 50));
 
-    const double wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::cout << "seed " << GetParam() << ": " << player.Summary() << "wall " << wallSeconds << " s\n";
     EXPECT_GE(*notes.lastBossAt, 20 * 60);
     EXPECT_LE(*notes.lastBossAt, 45 * 60);

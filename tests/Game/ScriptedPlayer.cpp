@@ -15,11 +15,11 @@
 #include "Scripts/Core/Combat/PassiveEnemyPresenterBase.h"
 #include "Scripts/Core/Combat/Systems/EnemiesStateManagerService.h"
 #include "Scripts/Core/Combat/WeaponDataController.h"
+#include "Scripts/Core/Combat/Weapons/PlayerWeaponsController.h"
 #include "Scripts/Core/LightManagement/DayNightCycleService.h"
 #include "Scripts/Core/PlayerCharacter/CharacterMovementController.h"
 #include "Scripts/Core/PlayerCharacter/PlayerCharacterPresenter.h"
 #include "Scripts/Core/PlayerCharacter/PlayerStatsService.h"
-#include "Scripts/Core/Combat/Weapons/PlayerWeaponsController.h"
 #include "Scripts/Core/World/GatePresenter.h"
 #include "Scripts/Meta/ChestOpenedPopup.h"
 #include "Scripts/Meta/InventoryPopup.h"
@@ -35,9 +35,9 @@ namespace Testing {
 namespace {
 
 using namespace Engine;
+using Duskar::Configs::EnemyType;
 using Duskar::Core::Combat::EnemySpawnerBase;
 using Duskar::Core::Combat::PassiveEnemyPresenterBase;
-using Duskar::Configs::EnemyType;
 using Orvane::UIManagement::Window;
 
 /// Where the thumb rests on the stick, and how far it drags it.
@@ -59,13 +59,19 @@ Telvo::Gameplay::PlayerCharacterPresenter* Hero() {
     const auto hero = FindComponent<Telvo::Gameplay::PlayerCharacterPresenter>(Inactive::Include);
     return hero.Get();
 }
-Telvo::Gameplay::PlayerStatsService& Stats() { return ServiceLocator::Find<Telvo::Gameplay::PlayerStatsService>(); }
+Telvo::Gameplay::PlayerStatsService& Stats() {
+    return ServiceLocator::Find<Telvo::Gameplay::PlayerStatsService>();
+}
 Telvo::Project::Base::WeaponLoadoutService& Loadout() {
     return ServiceLocator::Find<Telvo::Project::Base::WeaponLoadoutService>();
 }
-bool IsDay() { return Telvo::Gameplay::DayNightCycleService::IsDay().Value(); }
+bool IsDay() {
+    return Telvo::Gameplay::DayNightCycleService::IsDay().Value();
+}
 
-Vec2 Flat(const Vec3& v) { return {v.x, v.z}; }
+Vec2 Flat(const Vec3& v) {
+    return {v.x, v.z};
+}
 
 float DamagePerSecond(const Duskar::Core::Combat::WeaponDataController& weapon) {
     return weapon.GetDamage(-1) / std::max(weapon.WeaponCooldown(), 0.1F);
@@ -123,8 +129,8 @@ std::string ScriptedPlayer::Summary() const {
 }
 
 void ScriptedPlayer::Note(const std::string& what) {
-    _diary.events.push_back(Format("{0}:{1} {2}", static_cast<int>(_diary.seconds) / 60,
-                                   static_cast<int>(_diary.seconds) % 60, what));
+    _diary.events.push_back(
+        Format("{0}:{1} {2}", static_cast<int>(_diary.seconds) / 60, static_cast<int>(_diary.seconds) % 60, what));
 }
 
 void ScriptedPlayer::Won(const std::string& what) {
@@ -548,8 +554,7 @@ bool ScriptedPlayer::HandleInventory() {
         }
         return true;
     case 3: // equip
-        if (topIs.template operator()<Telvo::Meta::WeaponInfoPopup>() &&
-            Shown("Equip button", &top()->GetObject())) {
+        if (topIs.template operator()<Telvo::Meta::WeaponInfoPopup>() && Shown("Equip button", &top()->GetObject())) {
             TapOn("Equip button", &top()->GetObject());
             _inventoryStep = 4;
         }
@@ -661,11 +666,6 @@ void ScriptedPlayer::Think() {
     }
 
     const std::optional<Target> target = Choose();
-    if (std::getenv("PLAYER_DEBUG") != nullptr && std::fmod(_diary.seconds, 5) < ThinkEvery) {
-        Note(Format("at {0} {1}, hp {2}, target {3} at {4} {5} hp {6}", at.x, at.z, Stats().Hp(),
-                    target ? target->spawner->SpawnerId() : 0, target ? target->where.x : 0,
-                    target ? target->where.z : 0, target ? target->spawner->Enemy()->Hp() : 0));
-    }
     if (target) {
         _fighting = target->spawner->SpawnerId();
         if (target->boss && !_fightingBoss) {

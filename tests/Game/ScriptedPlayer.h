@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Math/Vectors.h"
 #include "Engine/Core/Handle.h"
+#include "Engine/Math/Vectors.h"
 #include "Support/Harness.h"
 
 #include <functional>
