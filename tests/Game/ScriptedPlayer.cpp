@@ -37,7 +37,6 @@ namespace {
 using namespace Engine;
 using Duskar::Configs::EnemyType;
 using Duskar::Core::Combat::EnemySpawnerBase;
-using Duskar::Core::Combat::PassiveEnemyPresenterBase;
 using Orvane::UIManagement::Window;
 
 /// Where the thumb rests on the stick, and how far it drags it.
@@ -473,14 +472,13 @@ bool ScriptedPlayer::HandleInventory() {
                 continue;
             }
             const bool isClaw = weapon->WeaponConfig().category == Duskar::Configs::MainCharacterWeaponCategory::Claw;
-            if (isClaw && (claw == nullptr || DamagePerSecond(*weapon) > DamagePerSecond(*claw))) {
-                _inventoryWeapon = id;
-            } else if (!isClaw && (stones < 4 || givenUp == nullptr ||
-                                   DamagePerSecond(*weapon) > DamagePerSecond(*givenUp) * 1.05F)) {
-                _inventoryWeapon = id;
-            } else {
+            const bool better = isClaw ? claw == nullptr || DamagePerSecond(*weapon) > DamagePerSecond(*claw)
+                                       : stones < 4 || givenUp == nullptr ||
+                                             DamagePerSecond(*weapon) > DamagePerSecond(*givenUp) * 1.05F;
+            if (!better) {
                 continue;
             }
+            _inventoryWeapon = id;
             _equipAsked.insert(id * 100 + weapon->Level().Value());
             _inventoryStep = 1;
             Note(Format("goes to the inventory for weapon {0}", id));
