@@ -237,7 +237,8 @@ TEST_F(AuthoredTables, EnemiesBiomesAndSpawnersHoldTogether) {
     };
     for (const auto& [type, fewestHits, mostHits, attacks] :
          {Expected{EnemyType::Small, 2, 4, true}, Expected{EnemyType::Elite, 8, 12, true},
-          Expected{EnemyType::Boss, 24, 32, true}, Expected{EnemyType::Passive, 1, 4, false},
+          // A boss is a wall for the first claw: it is to be taken on by a hero that has grown, and by night.
+          Expected{EnemyType::Boss, 70, 110, true}, Expected{EnemyType::Passive, 1, 4, false},
           Expected{EnemyType::Chest, 4, 16, false}}) {
         SCOPED_TRACE(Engine::NameOf(type));
         const auto enemy = enemies.GetEnemyStats(type, Blood, 1, 0);

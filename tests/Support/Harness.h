@@ -26,6 +26,9 @@ public:
                                          R"("firstNightPopupShown":true,"firstRelicPopupShown":true})");
     }
 
+    /// For the launches from now on: a harness made with the default seed can play another.
+    void Reseed(std::uint64_t seed) { _random = Engine::SeededRandom(seed); }
+
     static constexpr const char* FirstMinutesRecord = "FirstTimeStuffPresenter_v1";
 
     void Launch(Engine::ContentSource content = {});
