@@ -96,10 +96,6 @@ AnimatorController::ParameterKind AnimatorController::KindOf(std::size_t paramet
     return std::next(parameters.begin(), static_cast<std::ptrdiff_t>(parameter))->second;
 }
 
-const std::string& AnimatorController::ParameterName(std::size_t parameter) const {
-    return std::next(parameters.begin(), static_cast<std::ptrdiff_t>(parameter))->first;
-}
-
 std::optional<std::size_t> AnimatorController::FindState(std::string_view name) const {
     const auto found = std::ranges::find(states, name, &State::name);
     if (found == states.end()) {

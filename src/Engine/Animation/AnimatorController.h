@@ -58,7 +58,6 @@ public:
     std::size_t ParameterCount() const { return parameters.size(); }
     std::optional<std::size_t> FindParameter(std::string_view name) const;
     ParameterKind KindOf(std::size_t parameter) const;
-    const std::string& ParameterName(std::size_t parameter) const;
     std::optional<std::size_t> FindState(std::string_view name) const;
 
 private:

@@ -45,7 +45,6 @@ public:
     bool IsMuted(SoundTrack track) const { return SettingsOf(track).isMuted; }
     /// Multiplies every sound of both tracks, at once for what is playing; it is not saved with the settings.
     void SetListenerVolume(float volume);
-    float ListenerVolume() const { return _listenerVolume; }
 
     /// A failure is logged.
     void SaveSettings() const;

@@ -121,10 +121,6 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
-float ParticleSystem::EmissionTime() const {
-    return looping ? _time : std::min(_time, duration);
-}
-
 void ParticleSystem::Advance(float seconds) {
     Move(seconds);
     if (_isEmitting) {

@@ -80,8 +80,6 @@ public:
     bool IsPlaying() const { return _isEmitting || !_particles.empty(); }
     bool IsEmitting() const { return _isEmitting; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
-    /// Seconds into the emission, and into the round when it loops.
-    float EmissionTime() const;
     /// Where each particle is, in the world.
     std::vector<Vec3> ParticlePositions() const;
     /// As each will be drawn at the moment.

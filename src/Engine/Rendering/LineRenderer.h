@@ -30,11 +30,9 @@ public:
     void SetPosition(int index, const Vec3& position);
     /// Sets the count too.
     void SetPositions(std::span<const Vec3> positions);
-    std::span<const Vec3> Positions() const { return _positions; }
 
     bool Loop() const { return _loop; }
     void SetLoop(bool loop);
-    bool UseWorldSpace() const { return _useWorldSpace; }
     void SetUseWorldSpace(bool useWorldSpace);
 
     void Submit(DrawList& list) override;
