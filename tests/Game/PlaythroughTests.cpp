@@ -16,17 +16,9 @@ namespace {
 using namespace Engine;
 
 /// The real game from an empty save, played to the end by the scripted player.
-class Playthrough : public GameTest, public testing::WithParamInterface<std::uint64_t> {
+/// The real game, launched as a player starts it: on until the hero stands in the first area.
+class PlayedGame : public GameTest {
 protected:
-    Playthrough() : GameTest() {}
-
-    void Start() {
-        Reseed(GetParam());
-        Save().Delete(FirstMinutesRecord);
-        WithEntrances();
-        LaunchWith();
-        StepUntil([] { return HeroShown(); }, 60);
-    }
     void Relaunch() {
         LaunchWith();
         StepUntil([] { return HeroShown(); }, 60);
@@ -37,11 +29,18 @@ protected:
     }
 };
 
-/// The same game with another seed for each run.
-class PlaythroughSeeds : public Playthrough {
+class Playthrough : public PlayedGame, public testing::WithParamInterface<std::uint64_t> {
 protected:
-    PlaythroughSeeds() {}
+    void Start() {
+        Reseed(GetParam());
+        Save().Delete(FirstMinutesRecord);
+        WithEntrances();
+        Relaunch();
+    }
 };
+
+/// The same game with another seed for each run.
+class PlaythroughSeeds : public Playthrough {};
 
 TEST_P(PlaythroughSeeds, FromAnEmptySaveToTheLastBossWithTheStickAndTheButtonsOnly) {
     const auto wallStart = std::chrono::steady_clock::now();
@@ -91,19 +90,11 @@ TEST_P(PlaythroughSeeds, FromAnEmptySaveToTheLastBossWithTheStickAndTheButtonsOn
 INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughSeeds, testing::Values(1, 2, 3));
 
 /// The first gate's guardian against the scripted player, who walks up to it and fights to the end.
-class Guardian : public GameTest {
+class Guardian : public PlayedGame {
 protected:
     static constexpr int GuardianId = 109;
 
     void SetUp() override { Relaunch(); }
-    void Relaunch() {
-        LaunchWith();
-        StepUntil([] { return HeroShown(); }, 60);
-    }
-    static bool HeroShown() {
-        const auto hero = FindComponent<Telvo::Gameplay::PlayerCharacterPresenter>(Inactive::Include);
-        return hero && hero->GetObject().IsActiveInHierarchy() && !Scenes::IsLoaded("Initializer");
-    }
     static bool GuardianAlive() {
         return ServiceLocator::Find<Duskar::Core::Combat::EnemiesStateManagerService>().IsAlive(GuardianId);
     }
