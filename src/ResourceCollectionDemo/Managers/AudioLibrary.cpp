@@ -15,13 +15,13 @@ Engine::Handle<Engine::AudioClip> SoundGroup::GetRandomClip() const {
 }
 
 Engine::Handle<Engine::AudioClip> AudioLibrary::GetRandomClipFromGroup(const std::string& groupName) const {
-    const auto found = _groups.find(groupName);
-    return found != _groups.end() ? found->second->GetRandomClip() : nullptr;
+    const auto found = soundGroupDictionary.find(groupName);
+    return found != soundGroupDictionary.end() ? found->second->GetRandomClip() : nullptr;
 }
 
 Engine::Handle<Engine::AudioClip> AudioLibrary::GetClip(const std::string& clipName) const {
-    const auto found = _singleClips.find(clipName);
-    return found != _singleClips.end() ? found->second : nullptr;
+    const auto found = singleClipDictionary.find(clipName);
+    return found != singleClipDictionary.end() ? found->second : nullptr;
 }
 
 void AudioLibrary::OnCreate() {
@@ -32,7 +32,7 @@ void AudioLibrary::OnCreate() {
     SceneInstance<AudioLibrary>::Set(*this);
     for (const SoundGroup& group : soundGroups) {
         if (!group.groupName.empty()) {
-            _groups.try_emplace(group.groupName, &group);
+            soundGroupDictionary.try_emplace(group.groupName, &group);
         }
     }
     for (const SoundGroup& single : singleClips) {
@@ -43,7 +43,7 @@ void AudioLibrary::OnCreate() {
         // A clip's own name is that of its file, "Sounds/Chop.sound" being "Chop".
         std::string key =
             single.groupName.empty() ? std::filesystem::path(clip->Path()).stem().string() : single.groupName;
-        _singleClips.try_emplace(std::move(key), clip);
+        singleClipDictionary.try_emplace(std::move(key), clip);
     }
 }
 

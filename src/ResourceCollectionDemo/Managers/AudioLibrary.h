@@ -43,8 +43,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override { SceneInstance<AudioLibrary>::Forget(*this); }
 
-    std::map<std::string, const SoundGroup*, std::less<>> _groups;
-    std::map<std::string, Engine::Handle<Engine::AudioClip>, std::less<>> _singleClips;
+    std::map<std::string, const SoundGroup*, std::less<>> soundGroupDictionary;
+    std::map<std::string, Engine::Handle<Engine::AudioClip>, std::less<>> singleClipDictionary;
 };
 
 } // namespace ResourceCollectionDemo
