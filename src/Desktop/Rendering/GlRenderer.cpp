@@ -22,6 +22,7 @@ struct GlRenderer::Passes {
     PostPass post;
     UiPass ui{textures};
     DebugPanelPass debugPanel;
+    Gl::Target interface;
     Engine::WorldPicture worldPicture;
     Engine::UiPicture uiPicture;
 };
@@ -41,12 +42,15 @@ void GlRenderer::Draw() {
     }
     const Gl::Size size(Engine::Shell().ScreenSize());
     _passes->worldPicture.Capture(*camera);
-    const Gl::Target& world = _passes->world.Draw(_passes->worldPicture, size);
-    // Software GL draws the world on its own threads from here, and the interface is taken in the meantime.
-    glFlush();
     _passes->uiPicture.Capture();
-    _passes->post.Draw(world, _passes->worldPicture.post, size);
-    _passes->ui.Draw(_passes->uiPicture, size);
+    // Software GL draws each picture on its own threads once it is handed over, and waits for it only where a later
+    // one reads it. So the interface is drawn into a layer of its own while the shadows are finished, and the world
+    // while the interface is.
+    _passes->world.DrawShadows(_passes->worldPicture);
+    _passes->ui.DrawLayer(_passes->uiPicture, _passes->interface, size);
+    const Gl::Target& world = _passes->world.Draw(_passes->worldPicture, size);
+    glFlush();
+    _passes->post.Draw(world, _passes->interface, _passes->worldPicture.post, size);
 }
 
 void GlRenderer::DrawInterfaceAlone() {
@@ -65,8 +69,8 @@ void GlRenderer::WarmUp() {
     const Gl::Size size(Engine::Shell().ScreenSize());
     // Twice, since what one picture leaves bound is part of the state that the next one meets.
     for (int round = 0; round < 2; ++round) {
-        _passes->post.Draw(_passes->world.WarmUp(size), {}, size);
-        _passes->ui.WarmUp(size);
+        _passes->ui.WarmUp(size, _passes->interface);
+        _passes->post.Draw(_passes->world.WarmUp(size), _passes->interface, {}, size);
     }
     glFinish();
 }

@@ -44,6 +44,7 @@ void main() {
 constexpr const char* Finish = R"(
 uniform sampler2D world;
 uniform sampler2D bloom;
+uniform sampler2D overlay;
 uniform vec4 texel;
 uniform vec4 bloomVignetteAndAberration;
 uniform mat4 grading;
@@ -78,7 +79,9 @@ void main() {
 
     seen += texture(bloom, uv).rgb * bloomVignetteAndAberration.x;
     seen = (grading * vec4(seen, 1.0)).rgb;
-    result = vec4(seen * (1.0 - bloomVignetteAndAberration.y * smoothstep(0.1, 1.0, outward)), 1.0);
+    seen *= 1.0 - bloomVignetteAndAberration.y * smoothstep(0.1, 1.0, outward);
+    vec4 over = texelFetch(overlay, ivec2(gl_FragCoord.xy), 0);
+    result = vec4(over.rgb + seen * (1.0 - over.a), 1.0);
 })";
 
 } // namespace
@@ -86,9 +89,9 @@ void main() {
 PostPass::PostPass()
     : _extractAcross("", Gl::CoveringVertexShader, ExtractAcross, {"world"}),
       _blurDown("", Gl::CoveringVertexShader, BlurDown, {"picture"}),
-      _finish("", Gl::CoveringVertexShader, Finish, {"world", "bloom"}) {}
+      _finish("", Gl::CoveringVertexShader, Finish, {"world", "bloom", "overlay"}) {}
 
-void PostPass::Draw(const Gl::Target& world, const PostSettings& settings, Gl::Size size) {
+void PostPass::Draw(const Gl::Target& world, const Gl::Target& overlay, const PostSettings& settings, Gl::Size size) {
     MakeBloom(world, size);
 
     Gl::BeginScreen(size);
@@ -99,6 +102,7 @@ void PostPass::Draw(const Gl::Target& world, const PostSettings& settings, Gl::S
     glUniformMatrix4fv(glGetUniformLocation(_finish.Name(), "grading"), 1, GL_FALSE, &settings.grading[0][0]);
     Gl::BindTexture(0, world.Picture());
     Gl::BindTexture(1, _bloom.Picture());
+    Gl::BindTexture(2, overlay.Picture());
     Gl::CoverTarget();
 }
 

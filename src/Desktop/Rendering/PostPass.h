@@ -5,13 +5,14 @@
 
 namespace Desktop {
 
-/// Brings the picture of the world to the screen: smooths its edges and applies the effects.
-/// Bloom is made at a quarter of the size; all the rest is one pass.
+/// Brings the picture of the world to the screen: smooths its edges, applies the effects and lays the interface over
+/// it. Bloom is made at a quarter of the size; all the rest is one pass.
 class PostPass {
 public:
     PostPass();
 
-    void Draw(const Gl::Target& world, const Engine::PostSettings& settings, Gl::Size size);
+    /// `overlay` is of the screen's size, with its colours premultiplied.
+    void Draw(const Gl::Target& world, const Gl::Target& overlay, const Engine::PostSettings& settings, Gl::Size size);
 
 private:
     void MakeBloom(const Gl::Target& world, Gl::Size size);

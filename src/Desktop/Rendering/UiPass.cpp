@@ -57,7 +57,53 @@ UiPass::UiPass(TextureCache& textures)
       _glyphs(GlyphPrelude(), VertexShader, GlyphShader, {"picture"}) {}
 
 void UiPass::Draw(const UiPicture& picture, Gl::Size size) {
-    Begin(picture.vertices, size);
+    AimAtScreen(size);
+    DrawBatches(picture);
+}
+
+void UiPass::DrawLayer(const UiPicture& picture, Gl::Target& layer, Gl::Size size) {
+    AimAt(layer, size);
+    DrawBatches(picture);
+}
+
+void UiPass::WarmUp(Gl::Size size, Gl::Target& layer) {
+    const auto drawWith = [&](const Gl::Program& program, const Gl::Texture& texture, bool onLayer) {
+        onLayer ? AimAt(layer, size) : AimAtScreen(size);
+        const auto corner = [](float x, float y) { return UiPicture::Vertex{{x, y, 0, 1}, {x, y}, Colors::Black, 0}; };
+        Begin(std::array{corner(0, 0), corner(0, 0.1f), corner(0.1f, 0)});
+        glScissor(0, 0, size.x, size.y);
+        program.Use();
+        Gl::BindTexture(0, texture);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    };
+    // Software GL compiles a shader anew for each kind of target and blending, and for each side of a texture that
+    // is, or is not, a power of two.
+    for (const bool onLayer : {false, true}) {
+        for (const Gl::Size& sides : {Gl::Size(4, 4), Gl::Size(4, 6), Gl::Size(6, 4), Gl::Size(6, 6)}) {
+            drawWith(_images, TextureCache::MakeWhite(sides, TextureCache::Wrap::Clamp), onLayer);
+        }
+        drawWith(_glyphs, TextureCache::MakeAtlas({}), onLayer);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void UiPass::AimAtScreen(Gl::Size size) {
+    Gl::BeginScreen(size);
+    Gl::EnableBlending();
+}
+
+void UiPass::AimAt(Gl::Target& layer, Gl::Size size) {
+    layer.Begin(size);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Its alpha adds up too: it is how much of what lies below the interface covers.
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void UiPass::DrawBatches(const UiPicture& picture) {
+    Begin(picture.vertices);
     for (const auto& [style, firstVertex, vertexCount] : picture.batches) {
         (style.font != nullptr ? _glyphs : _images).Use();
         Gl::BindTexture(0, style.font != nullptr ? _textures.Of(*style.font)
@@ -69,29 +115,10 @@ void UiPass::Draw(const UiPicture& picture, Gl::Size size) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void UiPass::WarmUp(Gl::Size size) {
-    const auto drawWith = [&](const Gl::Program& program, const Gl::Texture& texture) {
-        const auto corner = [](float x, float y) { return UiPicture::Vertex{{x, y, 0, 1}, {x, y}, Colors::Black, 0}; };
-        Begin(std::array{corner(0, 0), corner(0, 0.1f), corner(0.1f, 0)}, size);
-        glScissor(0, 0, size.x, size.y);
-        program.Use();
-        Gl::BindTexture(0, texture);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-    };
-    // Software GL compiles a shader anew for each side of a texture that is, or is not, a power of two.
-    for (const Gl::Size& sides : {Gl::Size(4, 4), Gl::Size(4, 6), Gl::Size(6, 4), Gl::Size(6, 6)}) {
-        drawWith(_images, TextureCache::MakeWhite(sides, TextureCache::Wrap::Clamp));
-    }
-    drawWith(_glyphs, TextureCache::MakeAtlas({}));
-    glDisable(GL_SCISSOR_TEST);
-}
-
-void UiPass::Begin(std::span<const UiPicture::Vertex> vertices, Gl::Size size) {
-    Gl::BeginScreen(size);
+void UiPass::Begin(std::span<const UiPicture::Vertex> vertices) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_SCISSOR_TEST);
-    Gl::EnableBlending();
 
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     Gl::Fill(GL_ARRAY_BUFFER, std::as_bytes(vertices), GL_STREAM_DRAW);

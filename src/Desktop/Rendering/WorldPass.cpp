@@ -42,6 +42,11 @@ float Wrapped(double value, double period) {
     return static_cast<float>(std::fmod(value, period));
 }
 
+float WindPhase(const WorldPicture& picture) {
+    constexpr double WindRadiansPerSecond = 1.5;
+    return Wrapped(picture.seconds * WindRadiansPerSecond, 2 * std::numbers::pi);
+}
+
 /// The first of `counts` that holds the lamps.
 std::size_t LampClass(std::span<const int> counts, std::uint8_t lamps) {
     const int needed = std::popcount(lamps);
@@ -61,14 +66,16 @@ WorldPass::WorldPass(TextureCache& textures)
     : _textures(textures), _plain(MakeLitPrograms(Shading::Lit, false)), _textured(MakeLitPrograms(Shading::Lit, true)),
       _unlit(MakeProgram(Shading::Unlit, true, 0)), _ground(MakeLitPrograms(Shading::Ground, true)) {}
 
-const Gl::Target& WorldPass::Draw(const WorldPicture& picture, Gl::Size size) {
-    constexpr double WindRadiansPerSecond = 1.5;
-    const float windPhase = Wrapped(picture.seconds * WindRadiansPerSecond, 2 * std::numbers::pi);
-    glFrontFace(GL_CW);
+void WorldPass::DrawShadows(const WorldPicture& picture) {
     _batches.Prepare(picture.drawList, picture.pointLights);
-    _shadows.Draw(picture.drawList, _batches, windPhase);
-    UploadFrame(picture, windPhase);
+    glFrontFace(GL_CW);
+    _shadows.Draw(picture.drawList, _batches, WindPhase(picture));
+    glFlush();
+}
 
+const Gl::Target& WorldPass::Draw(const WorldPicture& picture, Gl::Size size) {
+    UploadFrame(picture, WindPhase(picture));
+    glFrontFace(GL_CW);
     _target.Begin(size);
     glDepthMask(GL_TRUE);
     glClearColor(picture.hazeColor.r, picture.hazeColor.g, picture.hazeColor.b, 0);
@@ -104,6 +111,7 @@ const Gl::Target& WorldPass::WarmUp(Gl::Size size) {
     // As many lamps reaching the triangle as each lit program adds up.
     for (const int lamps : LampCounts) {
         picture.pointLights.assign(static_cast<std::size_t>(lamps), {.position = {0, 1, 0}, .range = 5});
+        DrawShadows(picture);
         Draw(picture, size);
     }
 

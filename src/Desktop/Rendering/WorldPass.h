@@ -11,6 +11,9 @@ class WorldPass {
 public:
     explicit WorldPass(TextureCache& textures);
 
+    /// The first half of a picture. Software GL finishes the shadows on its own threads while the caller goes on.
+    void DrawShadows(const Engine::WorldPicture& picture);
+    /// The second half, after `DrawShadows` with the same picture.
     const Gl::Target& Draw(const Engine::WorldPicture& picture, Gl::Size size);
     /// Draws once with every kind of material.
     const Gl::Target& WarmUp(Gl::Size size);
