@@ -16,7 +16,7 @@ auto BatchKey(const DrawList::Item& item, std::uint8_t lamps) {
     const Material& material = *item.material;
     const bool isOpaque = material.blend == Blend::Opaque;
     const bool hasOwnUniforms = !isOpaque || material.texture || material.shading != Shading::Lit;
-    return std::tuple(!isOpaque, isOpaque ? 0 : -item.distance, material.shading,
+    return std::tuple(!isOpaque, isOpaque ? 0 : -item.distance, material.shading != Shading::Ground, material.shading,
                       hasOwnUniforms ? material.Id().slot + 1 : 0, item.mesh->Id().slot, lamps);
 }
 

@@ -28,8 +28,7 @@ public:
     void Prepare(const Engine::DrawList& list, std::span<const Engine::WorldPicture::PointLight> lamps);
 
     std::span<const Batch> Casters() const { return _casters; }
-    /// In the order of drawing: the opaque, with the ground last so that what hides it spares its cost, and then the
-    /// transparent from back to front.
+    /// In the order of drawing: the ground, the rest of the opaque, and then the transparent from back to front.
     std::span<const Batch> Seen() const { return _seen; }
 
     enum class Corners {

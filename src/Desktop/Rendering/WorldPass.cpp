@@ -85,6 +85,12 @@ const Gl::Target& WorldPass::Draw(const WorldPicture& picture, Gl::Size size) {
     Gl::BindTexture(1, _shadows.Picture());
     const MeshBatches::Batch* last = nullptr;
     for (const MeshBatches::Batch& batch : _batches.Seen()) {
+        if (last != nullptr && last->material->shading == Shading::Ground &&
+            batch.material->shading != Shading::Ground) {
+            // Software GL fills most of the picture with the ground on its own threads while the rest is handed over.
+            // That costs the ground's pixels that the rest hides, but ends the picture sooner.
+            glFlush();
+        }
         if (last == nullptr || last->material != batch.material || last->lamps != batch.lamps) {
             Use(*batch.material, batch.lamps, picture.seconds);
         }
