@@ -9,6 +9,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <thread>
 
 namespace Desktop {
 
@@ -18,6 +21,15 @@ using Engine::Vec2;
 namespace {
 
 constexpr Vec2 UsualSize{540, 960};
+
+/// Software GL draws on a thread for each core unless told otherwise. The frame's own thread then has to share a core
+/// with one of them, and every picture waits for whichever was held up: one core is left for the frame and one for
+/// sound and the system. A setting of the player's own is kept.
+void LeaveCoresToTheGame() {
+    if (const unsigned cores = std::thread::hardware_concurrency(); cores > 3) {
+        setenv("LP_NUM_THREADS", std::to_string(cores - 2).c_str(), 0);
+    }
+}
 constexpr int SmallestSide = 160;
 
 /// By place rather than by letter, so that WASD is the same four keys in every layout.
@@ -84,6 +96,7 @@ Window::Window(const std::string& title, std::string version)
       _version(std::move(version)) {
     constexpr std::string_view NoGl =
         "OpenGL ES 3 is missing; install a graphics driver, or Mesa for drawing in software";
+    LeaveCoresToTheGame();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
