@@ -21,6 +21,7 @@ using Engine::Vec2;
 namespace {
 
 constexpr Vec2 UsualSize{540, 960};
+constexpr int SmallestSide = 160;
 
 /// Software GL draws on a thread for each core unless told otherwise. The frame's own thread then has to share a core
 /// with one of them, and every picture waits for whichever was held up: one core is left for the frame and one for
@@ -30,7 +31,6 @@ void LeaveCoresToTheGame() {
         setenv("LP_NUM_THREADS", std::to_string(cores - 2).c_str(), 0);
     }
 }
-constexpr int SmallestSide = 160;
 
 /// By place rather than by letter, so that WASD is the same four keys in every layout.
 constexpr std::pair<SDL_Scancode, InputControl> Keys[] = {
@@ -76,6 +76,7 @@ public:
             "there is no display to open a window on; start it from a desktop, or set DISPLAY";
         // Without a driver GLX ends the process with an X error, where EGL reports a failure.
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        LeaveCoresToTheGame();
         const HushedErrorStream hushed;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Fail(NoDisplay);
@@ -96,7 +97,6 @@ Window::Window(const std::string& title, std::string version)
       _version(std::move(version)) {
     constexpr std::string_view NoGl =
         "OpenGL ES 3 is missing; install a graphics driver, or Mesa for drawing in software";
-    LeaveCoresToTheGame();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -96,7 +96,7 @@ void UiPass::AimAt(Gl::Target& layer, Gl::Size size) {
     layer.Begin(size);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    // Its alpha adds up too: it is how much of what lies below the interface covers.
+    // Alpha adds up as well, and so says how much of what lies below the interface hides.
     glEnable(GL_BLEND);
     glBlendEquation(GL_FUNC_ADD);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
